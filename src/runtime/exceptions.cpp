@@ -1,0 +1,22 @@
+#include "runtime/exceptions.h"
+
+#include <utility>
+
+namespace vorla {
+
+Exception::Exception(std::string message)
+    : message_(std::move(message))
+{
+}
+
+EResNotFound::EResNotFound(const std::string& resourceName)
+    : Exception("Ressource " + resourceName + " non trouv\xE9" "e")
+{
+}
+
+EStringListError::EStringListError(std::int32_t index)
+    : Exception("Indice de liste hors limites (" + std::to_string(index) + ")")
+{
+}
+
+} // namespace vorla

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vorla {
+
+// The program's one pseudo-random generator. Only the word list draws from it.
+
+// Seeds the generator from the clock, so that each run draws a different sequence.
+void Randomize();
+
+// Seeds the generator with a fixed value, so that a run can be replayed (tests, fuzzing).
+void RandSeed(std::uint64_t seed);
+
+// An integer drawn uniformly from 0 to range - 1, without modulo bias; 0 when range < 1.
+std::int32_t Random(std::int32_t range);
+
+} // namespace vorla

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vorla {
+
+// Kinds of embedded resource, numbered as the Windows resource types they stand for.
+enum class ResourceType : int {
+    Bitmap = 2,
+    Icon = 3,
+    RCData = 10,
+};
+
+using ResourceBytes = std::span<const unsigned char>;
+
+// The bytes of the resource `name` of kind `type` embedded in this program.
+// Throws EResNotFound ("Ressource <name> non trouvée") when the program has no such resource.
+ResourceBytes FindResource(std::string_view name, ResourceType type);
+
+// Registers one embedded resource for the lifetime of the program. Instances are made by the
+// sources that vorla_embed_resources() generates; a later registration of the same name and
+// type shadows an earlier one.
+class ResourceRegistrar {
+public:
+    ResourceRegistrar(const char* name, ResourceType type, const unsigned char* begin,
+                      const unsigned char* end);
+};
+
+// Puts `bytes` under `name` for as long as the object lives, shadowing any embedded resource of
+// the same name and type; the bytes must outlive it. Lets tests give the program another word
+// list or a broken picture without a second build.
+class ScopedResource {
+public:
+    ScopedResource(std::string name, ResourceType type, ResourceBytes bytes);
+    ScopedResource(std::string name, ResourceType type, std::string_view bytes);
+    ~ScopedResource();
+
+    ScopedResource(const ScopedResource&) = delete;
+    ScopedResource& operator=(const ScopedResource&) = delete;
+
+private:
+    std::size_t id_;
+};
+
+// Hides the resource `name` (makes FindResource fail) while it lives.
+class ScopedMissingResource {
+public:
+    ScopedMissingResource(std::string name, ResourceType type);
+    ~ScopedMissingResource();
+
+    ScopedMissingResource(const ScopedMissingResource&) = delete;
+    ScopedMissingResource& operator=(const ScopedMissingResource&) = delete;
+
+private:
+    std::size_t id_;
+};
+
+} // namespace vorla
