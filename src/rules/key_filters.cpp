@@ -6,16 +6,16 @@ namespace {
 constexpr unsigned char Backspace = 0x08;
 constexpr unsigned char Space = 0x20;
 
-constexpr unsigned char UpperCase(unsigned char c)
-{
+constexpr unsigned char UpperCase(unsigned char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 0x20) : c;
 }
 
-constexpr bool IsGameLetter(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool IsGameLetter(unsigned char c) {
+    return c >= 'A' && c <= 'Z';
+}
 
 // Folding of the small accented letters of the proposal field; 0 means "not folded".
-constexpr unsigned char Fold(unsigned char c)
-{
+constexpr unsigned char Fold(unsigned char c) {
     switch (c) {
     case 0xF9: // ù
     case 0xFB: // û
@@ -34,8 +34,8 @@ constexpr unsigned char Fold(unsigned char c)
         return 'O';
     case 0xE7: // ç
         return 'C';
-    case 0xE2: // â
-    case 0xE4: // ä
+    case 0xE2:      // â
+    case 0xE4:      // ä
         return 'a'; // upper-cased below, like any small letter
     default:
         return 0;
@@ -44,14 +44,12 @@ constexpr unsigned char Fold(unsigned char c)
 
 } // namespace
 
-TGameKey FilterGameKey(char key)
-{
+TGameKey FilterGameKey(char key) {
     const unsigned char upper = UpperCase(static_cast<unsigned char>(key));
     return TGameKey{static_cast<char>(upper), IsGameLetter(upper)};
 }
 
-char FilterProposalKey(char key)
-{
+char FilterProposalKey(char key) {
     auto c = static_cast<unsigned char>(key);
     if (const unsigned char folded = Fold(c); folded != 0) {
         c = folded;

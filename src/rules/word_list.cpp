@@ -6,15 +6,13 @@
 
 namespace vorla {
 
-void TWordList::LoadFromResource()
-{
+void TWordList::LoadFromResource() {
     const ResourceBytes bytes = FindResource(ResourceName, ResourceType::RCData);
     LoadFromText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     wordCount_ = static_cast<std::int32_t>(words_.size());
 }
 
-void TWordList::LoadFromText(std::string_view text)
-{
+void TWordList::LoadFromText(std::string_view text) {
     words_.clear();
     // The end of the text counts as a NUL byte, and a NUL byte ends it.
     text = text.substr(0, text.find('\0'));
@@ -32,14 +30,15 @@ void TWordList::LoadFromText(std::string_view text)
     }
 }
 
-std::string TWordList::WordAt(std::int32_t index) const
-{
+std::string TWordList::WordAt(std::int32_t index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= words_.size()) {
         throw EStringListError(index);
     }
     return words_[static_cast<std::size_t>(index)];
 }
 
-std::string TWordList::PickWord() const { return WordAt(Random(wordCount_)); }
+std::string TWordList::PickWord() const {
+    return WordAt(Random(wordCount_));
+}
 
 } // namespace vorla

@@ -5,18 +5,14 @@
 namespace vorla {
 
 Exception::Exception(std::string message)
-    : message_(std::move(message))
-{
-}
+    : message_(std::move(message)) {}
 
 EResNotFound::EResNotFound(const std::string& resourceName)
-    : Exception("Ressource " + resourceName + " non trouv\xE9" "e")
-{
-}
+    : Exception("Ressource " + resourceName +
+                " non trouv\xE9"
+                "e") {}
 
 EStringListError::EStringListError(std::int32_t index)
-    : Exception("Indice de liste hors limites (" + std::to_string(index) + ")")
-{
-}
+    : Exception("Indice de liste hors limites (" + std::to_string(index) + ")") {}
 
 } // namespace vorla

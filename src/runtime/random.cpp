@@ -7,25 +7,24 @@
 namespace vorla {
 namespace {
 
-std::mt19937_64& Generator()
-{
+std::mt19937_64& Generator() {
     static std::mt19937_64 generator{0};
     return generator;
 }
 
 } // namespace
 
-void Randomize()
-{
+void Randomize() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
     RandSeed(static_cast<std::uint64_t>(ticks));
 }
 
-void RandSeed(std::uint64_t seed) { Generator().seed(seed); }
+void RandSeed(std::uint64_t seed) {
+    Generator().seed(seed);
+}
 
-std::int32_t Random(std::int32_t range)
-{
+std::int32_t Random(std::int32_t range) {
     if (range < 1) {
         return 0;
     }

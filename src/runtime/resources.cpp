@@ -18,29 +18,25 @@ struct Entry {
 
 // A function-local table, so that registrations made while static objects are constructed
 // never run before it exists.
-std::vector<Entry>& Table()
-{
+std::vector<Entry>& Table() {
     static std::vector<Entry> table;
     return table;
 }
 
-std::size_t Add(std::string name, ResourceType type, std::optional<ResourceBytes> bytes)
-{
+std::size_t Add(std::string name, ResourceType type, std::optional<ResourceBytes> bytes) {
     static std::size_t nextId = 0;
     Table().push_back(Entry{nextId, std::move(name), type, bytes});
     return nextId++;
 }
 
-void Remove(std::size_t id)
-{
+void Remove(std::size_t id) {
     auto& table = Table();
     std::erase_if(table, [id](const Entry& e) { return e.id == id; });
 }
 
 } // namespace
 
-ResourceBytes FindResource(std::string_view name, ResourceType type)
-{
+ResourceBytes FindResource(std::string_view name, ResourceType type) {
     const auto& table = Table();
     // The newest registration wins, so scoped overrides shadow the embedded bytes.
     const auto found = std::find_if(table.rbegin(), table.rend(), [&](const Entry& e) {
@@ -53,30 +49,27 @@ ResourceBytes FindResource(std::string_view name, ResourceType type)
 }
 
 ResourceRegistrar::ResourceRegistrar(const char* name, ResourceType type,
-                                     const unsigned char* begin, const unsigned char* end)
-{
+                                     const unsigned char* begin, const unsigned char* end) {
     Add(name, type, ResourceBytes(begin, end));
 }
 
 ScopedResource::ScopedResource(std::string name, ResourceType type, ResourceBytes bytes)
-    : id_(Add(std::move(name), type, bytes))
-{
-}
+    : id_(Add(std::move(name), type, bytes)) {}
 
 ScopedResource::ScopedResource(std::string name, ResourceType type, std::string_view bytes)
-    : ScopedResource(std::move(name), type,
-                     ResourceBytes(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                   bytes.size()))
-{
-}
+    : ScopedResource(
+          std::move(name), type,
+          ResourceBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {}
 
-ScopedResource::~ScopedResource() { Remove(id_); }
+ScopedResource::~ScopedResource() {
+    Remove(id_);
+}
 
 ScopedMissingResource::ScopedMissingResource(std::string name, ResourceType type)
-    : id_(Add(std::move(name), type, std::nullopt))
-{
-}
+    : id_(Add(std::move(name), type, std::nullopt)) {}
 
-ScopedMissingResource::~ScopedMissingResource() { Remove(id_); }
+ScopedMissingResource::~ScopedMissingResource() {
+    Remove(id_);
+}
 
 } // namespace vorla

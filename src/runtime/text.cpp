@@ -4,8 +4,7 @@
 
 namespace vorla {
 
-std::string_view TrimBlanks(std::string_view text)
-{
+std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlankByte(text.front())) {
         text.remove_prefix(1);
     }
@@ -15,6 +14,8 @@ std::string_view TrimBlanks(std::string_view text)
     return text;
 }
 
-bool IsBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsBlankByte); }
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), IsBlankByte);
+}
 
 } // namespace vorla

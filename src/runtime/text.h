@@ -7,7 +7,9 @@ namespace vorla {
 // Text helpers on Windows-1252 byte strings, as the rules see text: a "blank" byte is any byte
 // from 0 to 32 (space and the control characters).
 
-constexpr bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= 32; }
+constexpr bool IsBlankByte(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 // `text` without its leading and trailing blank bytes.
 std::string_view TrimBlanks(std::string_view text);

@@ -1,22 +1,19 @@
 #include "runtime/random.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace vorla {
 namespace {
 
-TEST(Random, EmptyOrNegativeRangeGivesZero)
-{
+TEST(Random, EmptyOrNegativeRangeGivesZero) {
     RandSeed(1);
     for (std::int32_t range : {0, -1, -2147483647 - 1}) {
         EXPECT_EQ(Random(range), 0) << range;
     }
 }
 
-TEST(Random, SameSeedReplaysTheSameDraws)
-{
+TEST(Random, SameSeedReplaysTheSameDraws) {
     RandSeed(42);
     std::vector<std::int32_t> first;
     for (int i = 0; i < 50; ++i) {
@@ -28,8 +25,7 @@ TEST(Random, SameSeedReplaysTheSameDraws)
     }
 }
 
-TEST(Random, DrawsCoverTheRangeEvenly)
-{
+TEST(Random, DrawsCoverTheRangeEvenly) {
     RandSeed(7);
     constexpr std::int32_t range = 7;
     constexpr int draws = 70000;
@@ -46,8 +42,7 @@ TEST(Random, DrawsCoverTheRangeEvenly)
     }
 }
 
-TEST(Random, LargestRangeStaysInBounds)
-{
+TEST(Random, LargestRangeStaysInBounds) {
     RandSeed(3);
     for (int i = 0; i < 1000; ++i) {
         const std::int32_t r = Random(2147483647);

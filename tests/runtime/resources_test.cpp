@@ -6,36 +6,32 @@
 namespace vorla {
 namespace {
 
-std::string AsText(ResourceBytes bytes)
-{
+std::string AsText(ResourceBytes bytes) {
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-TEST(Resources, EmbeddedListIsFoundByNameAndType)
-{
+TEST(Resources, EmbeddedListIsFoundByNameAndType) {
     const ResourceBytes bytes = FindResource("LISTE", ResourceType::RCData);
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(AsText(bytes).substr(0, 3), "A\r\n");
 }
 
-TEST(Resources, WrongTypeOrNameIsNotFound)
-{
+TEST(Resources, WrongTypeOrNameIsNotFound) {
     EXPECT_THROW(FindResource("LISTE", ResourceType::Bitmap), EResNotFound);
     EXPECT_THROW(FindResource("liste", ResourceType::RCData), EResNotFound);
 }
 
-TEST(Resources, MissingResourceMessageNamesIt)
-{
+TEST(Resources, MissingResourceMessageNamesIt) {
     try {
         FindResource("ABSENTE", ResourceType::RCData);
         FAIL() << "no exception";
     } catch (const EResNotFound& e) {
-        EXPECT_EQ(e.Message(), "Ressource ABSENTE non trouv\xE9" "e");
+        EXPECT_EQ(e.Message(), "Ressource ABSENTE non trouv\xE9"
+                               "e");
     }
 }
 
-TEST(Resources, ScopedResourceShadowsThenRestores)
-{
+TEST(Resources, ScopedResourceShadowsThenRestores) {
     {
         const ScopedResource list("LISTE", ResourceType::RCData, std::string_view("ZOO\r\n"));
         EXPECT_EQ(AsText(FindResource("LISTE", ResourceType::RCData)), "ZOO\r\n");

@@ -1,9 +1,7 @@
+#include "row_name.h"
 #include "runtime/text.h"
 
-#include "row_name.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace vorla {
@@ -17,8 +15,7 @@ struct TrimCase {
 
 class TrimBlanksTest : public ::testing::TestWithParam<TrimCase> {};
 
-TEST_P(TrimBlanksTest, RemovesBytesZeroToThirtyTwoAtBothEnds)
-{
+TEST_P(TrimBlanksTest, RemovesBytesZeroToThirtyTwoAtBothEnds) {
     const TrimCase& c = GetParam();
     EXPECT_EQ(std::string(TrimBlanks(c.text)), c.trimmed);
     EXPECT_EQ(IsBlank(c.text), c.trimmed.empty());
