@@ -173,6 +173,7 @@ def verify(data):
     check([w for w in words if w[0] == "W"] == W_WORDS, "only WAGON and WAGONS under W")
     check([w for w in words if w[0] == "X"] == X_WORDS, "only XYLOPHONE and XYLOPHONES under X")
     check(set("".join(words)) == LETTERS, "all 26 letters")
+    check({w[0] for w in words} == LETTERS, "a word for every initial")
     check([w for w in words if len(w) == 1] == ONE_LETTER_WORDS, "the one-letter words")
     check([w for w in words if len(w) == 18] == LONGEST_WORDS, "the 18-letter words")
     check(all(w in TWO_LETTER_WORDS for w in words if len(w) == 2), "real two-letter words")
