@@ -4,7 +4,26 @@
 #include "runtime/random.h"
 #include "runtime/resources.h"
 
+#include <algorithm>
+
 namespace vorla {
+namespace {
+
+// The number of lines of a text whose lines all end alike (CR LF, CR or LF), to size the word
+// array once: growing it word by word costs several times the split itself. Mixed terminators
+// may give more lines than this; the array then simply grows.
+std::size_t LineCountHint(std::string_view text) {
+    std::size_t cr = 0;
+    std::size_t lf = 0;
+    for (const char c : text) {
+        cr += c == '\r' ? 1 : 0;
+        lf += c == '\n' ? 1 : 0;
+    }
+    const bool lastLineOpen = !text.empty() && text.back() != '\r' && text.back() != '\n';
+    return std::max(cr, lf) + (lastLineOpen ? 1 : 0);
+}
+
+} // namespace
 
 void TWordList::LoadFromResource() {
     const ResourceBytes bytes = FindResource(ResourceName, ResourceType::RCData);
@@ -16,15 +35,20 @@ void TWordList::LoadFromText(std::string_view text) {
     words_.clear();
     // The end of the text counts as a NUL byte, and a NUL byte ends it.
     text = text.substr(0, text.find('\0'));
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
-        words_.emplace_back(text.substr(pos, end - pos));
-        pos = end;
-        if (pos < text.size() && text[pos] == '\r') {
+    words_.reserve(LineCountHint(text));
+    const char* pos = text.data();
+    const char* const end = pos + text.size();
+    while (pos != end) {
+        const char* stop = pos;
+        while (stop != end && *stop != '\r' && *stop != '\n') {
+            ++stop;
+        }
+        words_.emplace_back(pos, stop);
+        pos = stop;
+        if (pos != end && *pos == '\r') {
             ++pos;
         }
-        if (pos < text.size() && text[pos] == '\n') {
+        if (pos != end && *pos == '\n') {
             ++pos;
         }
     }
