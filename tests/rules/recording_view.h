@@ -1,0 +1,55 @@
+#pragma once
+
+#include "rules/game.h"
+#include "rules/game_view.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vorla::testing {
+
+// A game view that writes down every call, in order, as one line each: "ShowPattern(Z--)",
+// "ShowNotice(Gagn\xE9 !)", "CloseGame". Once a game is attached, the figure calls carry the
+// MissCount the window would draw with: "DrawFigure(3)", "RepaintGame(0)".
+class TRecordingView : public TGameView {
+public:
+    // Runs inside ShowNotice, while the notice would be on screen.
+    std::function<void(const std::string&)> OnNotice;
+
+    void Attach(const TGame& game) { game_ = &game; }
+
+    const std::vector<std::string>& Calls() const { return calls_; }
+
+    // The calls so far, forgotten afterwards: lets a test look at one step at a time.
+    std::vector<std::string> TakeCalls() {
+        std::vector<std::string> taken;
+        taken.swap(calls_);
+        return taken;
+    }
+
+    void ShowPattern(const std::string& text) override { Record("ShowPattern", text); }
+    void ShowTried(const std::string& text) override { Record("ShowTried", text); }
+    void ShowQuestion(const std::string& text) override { Record("ShowQuestion", text); }
+    void ShowScore(const std::string& text) override { Record("ShowScore", text); }
+    void ShowNotice(const std::string& text) override {
+        Record("ShowNotice", text);
+        if (OnNotice) {
+            OnNotice(text);
+        }
+    }
+    void RepaintGame() override { Record("RepaintGame", Figure()); }
+    void DrawFigure() override { Record("DrawFigure", Figure()); }
+    void CloseGame() override { calls_.push_back("CloseGame"); }
+
+private:
+    std::string Figure() const { return game_ ? std::to_string(game_->MissCount()) : ""; }
+    void Record(const char* op, const std::string& argument) {
+        calls_.push_back(std::string(op) + "(" + argument + ")");
+    }
+
+    const TGame* game_ = nullptr;
+    std::vector<std::string> calls_;
+};
+
+} // namespace vorla::testing
