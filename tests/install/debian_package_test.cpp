@@ -1,0 +1,217 @@
+// Builds the Debian package with CPack and checks what a user would get from it: the control
+// data, the files it installs, and a program that starts from the unpacked files.
+//
+// DebianPackageBuild makes the package in VORLA_PACKAGE_DIR and unpacks it there; the other
+// tests read that folder. CTest runs it first (a fixture, see CMakeLists.txt), and so does this
+// program run on its own, since it is declared first.
+#include "debian_control.h"
+#include "row_name.h"
+#include "shell_command.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vorla::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path PackageDir = VORLA_PACKAGE_DIR;
+const fs::path OutputDir = PackageDir / "out";
+const fs::path RootDir = PackageDir / "root";
+const std::string AppId = VORLA_APP_ID;
+
+std::vector<fs::path> DebFilesIn(const fs::path& dir) {
+    std::vector<fs::path> files;
+    if (fs::is_directory(dir)) {
+        for (const fs::directory_entry& file : fs::directory_iterator(dir)) {
+            if (file.is_regular_file() && file.path().extension() == ".deb") {
+                files.push_back(file.path());
+            }
+        }
+    }
+    return files;
+}
+
+fs::path ThePackage() {
+    const std::vector<fs::path> files = DebFilesIn(OutputDir);
+    if (files.size() != 1 || !fs::is_directory(RootDir)) {
+        throw std::runtime_error("no unpacked package in " + PackageDir.string() +
+                                 ": DebianPackageBuild.CpackMakesOneDebianPackage makes it");
+    }
+    return files.front();
+}
+
+DebianControl Control() {
+    const CommandResult fields = RunCommand("dpkg-deb --field " + ShellQuote(ThePackage()));
+    if (fields.exitCode != 0) {
+        throw std::runtime_error("dpkg-deb --field failed:\n" + fields.output);
+    }
+    return DebianControl::Parse(fields.output);
+}
+
+TEST(DebianPackageBuild, CpackMakesOneDebianPackage) {
+    for (const auto& [tool, package] :
+         {std::pair{"dpkg-shlibdeps", "dpkg-dev"}, std::pair{"dpkg-deb", "dpkg"}}) {
+        const std::string missing = MissingTool(tool, package);
+        ASSERT_TRUE(missing.empty()) << missing;
+    }
+    fs::remove_all(PackageDir);
+    fs::create_directories(PackageDir);
+
+    const CommandResult cpack =
+        RunCommand(ShellQuote(VORLA_CPACK_COMMAND) + " -G DEB --config " +
+                   ShellQuote(VORLA_CPACK_CONFIG) + " -B " + ShellQuote(OutputDir));
+    ASSERT_EQ(cpack.exitCode, 0) << cpack.output;
+    const std::vector<fs::path> files = DebFilesIn(OutputDir);
+    ASSERT_EQ(files.size(), 1u) << cpack.output;
+
+    const CommandResult unpack =
+        RunCommand("dpkg-deb -x " + ShellQuote(files.front()) + " " + ShellQuote(RootDir));
+    ASSERT_EQ(unpack.exitCode, 0) << unpack.output;
+}
+
+TEST(DebianPackage, ControlNamesTheGameItsVersionAndSection) {
+    const DebianControl control = Control();
+    EXPECT_EQ(control.Value("Package"), "vorla");
+    EXPECT_EQ(control.Value("Version"), VORLA_VERSION);
+    EXPECT_EQ(control.Value("Section"), "games");
+    const CommandResult architecture = RunCommand("dpkg --print-architecture");
+    EXPECT_EQ(control.Value("Architecture") + "\n", architecture.output);
+    EXPECT_NE(control.Value("Maintainer").find('@'), std::string::npos)
+        << control.Value("Maintainer");
+    // A summary line, then the long description.
+    const std::string description = control.Value("Description");
+    const std::size_t newline = description.find('\n');
+    EXPECT_GT(newline, 0u) << description;
+    EXPECT_NE(newline, std::string::npos) << "no long description: " << description;
+}
+
+TEST(DebianPackage, InstallsUnderUsrOnly) {
+    const CommandResult listing =
+        RunCommand("dpkg-deb --fsys-tarfile " + ShellQuote(ThePackage()) + " | tar -t");
+    ASSERT_EQ(listing.exitCode, 0) << listing.output;
+    std::size_t start = 0;
+    int count = 0;
+    while (start < listing.output.size()) {
+        const std::size_t end = listing.output.find('\n', start);
+        const std::string path = listing.output.substr(start, end - start);
+        start = end == std::string::npos ? listing.output.size() : end + 1;
+        if (path == "./") {
+            continue;
+        }
+        ++count;
+        EXPECT_TRUE(path.starts_with("./usr/")) << path;
+        EXPECT_FALSE(path.starts_with("./usr/local/")) << path;
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST(DebianPackage, InstalledDesktopFilesPassTheirValidators) {
+    ThePackage();
+    for (const auto& [tool, package] : {std::pair{"desktop-file-validate", "desktop-file-utils"},
+                                        std::pair{"appstreamcli", "appstream"}}) {
+        const std::string missing = MissingTool(tool, package);
+        ASSERT_TRUE(missing.empty()) << missing;
+    }
+    const CommandResult entry =
+        RunCommand("desktop-file-validate " +
+                   ShellQuote(RootDir / "usr/share/applications" / (AppId + ".desktop")));
+    EXPECT_EQ(entry.exitCode, 0) << entry.output;
+    // Checks the metainfo together with the desktop entry it launches.
+    const CommandResult tree =
+        RunCommand("appstreamcli validate-tree --no-net --no-color " + ShellQuote(RootDir));
+    EXPECT_EQ(tree.exitCode, 0) << tree.output;
+}
+
+TEST(DebianPackage, ProgramStartsHeadlessAndQuitsAfterItsFirstPaint) {
+    ThePackage();
+    const fs::path program = RootDir / "usr/bin" / VORLA_PROGRAM_NAME;
+    ASSERT_TRUE(fs::is_regular_file(program)) << program.string();
+    // `timeout` ends a program that never quits; it then exits with 124.
+    const CommandResult run =
+        RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "
+                   "VORLA_QUIT_AFTER_FIRST_PAINT=1 timeout 60 " +
+                   ShellQuote(program));
+    EXPECT_NE(run.exitCode, 124) << "the program did not quit within 60 seconds:\n" << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+struct RelationRow {
+    const char* name;
+    const char* field;
+    const char* package;
+
+    // Names the row in CTest's list and in failure messages.
+    friend void PrintTo(const RelationRow& row, std::ostream* out) { *out << row.name; }
+};
+
+class DebianPackageRelation : public ::testing::TestWithParam<RelationRow> {};
+
+TEST_P(DebianPackageRelation, NamesThePackage) {
+    const DebianControl control = Control();
+    const std::vector<std::string> packages = control.Packages(GetParam().field);
+    EXPECT_NE(std::find(packages.begin(), packages.end(), GetParam().package), packages.end())
+        << GetParam().field << ": " << control.Value(GetParam().field);
+}
+
+// The libraries come from dpkg-shlibdeps; the display plugins are loaded at run time, and the
+// Liberation fonts stand in for the Windows fonts of the windows.
+INSTANTIATE_TEST_SUITE_P(
+    Relations, DebianPackageRelation,
+    ::testing::Values(RelationRow{"QtWidgets", "Depends", "libqt6widgets6"},
+                      RelationRow{"QtGui", "Depends", "libqt6gui6"},
+                      RelationRow{"CLibrary", "Depends", "libc6"},
+                      RelationRow{"QtDisplayPlugins", "Depends", "qt6-qpa-plugins"},
+                      RelationRow{"LiberationFonts", "Recommends", "fonts-liberation"}),
+    RowName{});
+
+struct FileRow {
+    std::string name;
+    std::string path; // under the unpacked root
+    bool executable;
+
+    // Names the row in CTest's list and in failure messages.
+    friend void PrintTo(const FileRow& row, std::ostream* out) { *out << row.name; }
+};
+
+class DebianPackageFile : public ::testing::TestWithParam<FileRow> {};
+
+TEST_P(DebianPackageFile, IsInstalled) {
+    ThePackage();
+    const fs::path file = RootDir / GetParam().path;
+    ASSERT_TRUE(fs::is_regular_file(file)) << "no " << GetParam().path;
+    const fs::perms perms = fs::status(file).permissions();
+    EXPECT_NE(perms & fs::perms::others_read, fs::perms::none) << GetParam().path;
+    EXPECT_EQ((perms & fs::perms::owner_exec) != fs::perms::none, GetParam().executable)
+        << GetParam().path;
+}
+
+std::vector<FileRow> InstalledFiles() {
+    std::vector<FileRow> rows = {
+        {"Program", std::string("usr/bin/") + VORLA_PROGRAM_NAME, true},
+        {"DesktopEntry", "usr/share/applications/" + AppId + ".desktop", false},
+        {"Metainfo", "usr/share/metainfo/" + AppId + ".metainfo.xml", false},
+        {"Copyright", "usr/share/doc/vorla/copyright", false},
+        {"ScalableIcon", "usr/share/icons/hicolor/scalable/apps/vorla.svg", false},
+    };
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const std::string pixels = std::to_string(size);
+        rows.push_back({"Icon" + pixels,
+                        "usr/share/icons/hicolor/" + pixels + "x" + pixels + "/apps/vorla.png",
+                        false});
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DebianPackageFile, ::testing::ValuesIn(InstalledFiles()),
+                         RowName{});
+
+} // namespace
+} // namespace vorla::testing

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorla::testing {
+
+// A resource type or name as a compiled resource file stores it: a 16-bit number or a string.
+struct ResId {
+    bool isNumber = true;
+    std::uint16_t number = 0;
+    std::string text; // UTF-16 narrowed to bytes; resource names here are ASCII
+
+    static ResId Number(std::uint16_t value) { return {true, value, {}}; }
+    static ResId Text(std::string_view value) { return {false, 0, std::string(value)}; }
+    bool operator==(const ResId&) const = default;
+    std::string ToString() const;
+};
+
+struct ResEntry {
+    ResId type;
+    ResId name;
+    std::uint16_t language = 0;
+    std::string data;
+};
+
+// The resources of a 32-bit .res file, as windres -O res and Microsoft's rc write them.
+class ResFile {
+public:
+    // Throws std::runtime_error saying where the bytes stop making sense.
+    static ResFile Parse(std::string_view bytes);
+
+    const std::vector<ResEntry>& Entries() const { return entries_; }
+    // The entry of that type and name, or nullptr.
+    const ResEntry* Find(const ResId& type, const ResId& name) const;
+
+private:
+    std::vector<ResEntry> entries_;
+};
+
+} // namespace vorla::testing
