@@ -194,42 +194,43 @@ def coverage(size, draw_shapes):
 
 def render(size):
     layout = LAYOUTS[size]
-    s = SUPERSAMPLE
-    m, r = layout.margin, layout.radius
 
-    def plate(draw, s):
-        draw.rounded_rectangle((m * s, m * s, (size - m) * s - 1, (size - m) * s - 1), r * s, fill=255)
+    def rounded_square(inset, radius):
+        def draw_it(draw, s):
+            box = (inset * s, inset * s, (size - inset) * s - 1, (size - inset) * s - 1)
+            draw.rounded_rectangle(box, max(radius, 0) * s, fill=255)
 
-    def inner(draw, s):
-        i = m + layout.rim
-        draw.rounded_rectangle(
-            (i * s, i * s, (size - i) * s - 1, (size - i) * s - 1), max(r - layout.rim, 0) * s, fill=255
-        )
+        return draw_it
+
+    def disc(draw, x, y, radius, fill):
+        draw.ellipse((x - radius, y - radius, x + radius - 1, y + radius - 1), fill=fill)
 
     def figure(draw, s):
         for shape in figure_strokes(size, layout):
             if isinstance(shape, Ring):
-                cx, cy = shape.centre
-                for diameter, fill in ((shape.outer, 255), (shape.outer - 2 * shape.width, 0)):
-                    h = diameter / 2 * s
-                    draw.ellipse((cx * s - h, cy * s - h, cx * s + h - 1, cy * s + h - 1), fill=fill)
-            else:
-                draw.polygon(stroke_polygon(shape, s), fill=255)
-                if shape.round:
-                    h = shape.width / 2 * s
-                    for x, y in (shape.p0, shape.p1):
-                        draw.ellipse((x * s - h, y * s - h, x * s + h - 1, y * s + h - 1), fill=255)
+                cx, cy = shape.centre[0] * s, shape.centre[1] * s
+                disc(draw, cx, cy, shape.outer / 2 * s, 255)
+                disc(draw, cx, cy, (shape.outer / 2 - shape.width) * s, 0)
+                continue
+            draw.polygon(stroke_polygon(shape, s), fill=255)
+            if shape.round:
+                for x, y in (shape.p0, shape.p1):
+                    disc(draw, x * s, y * s, shape.width / 2 * s, 255)
 
+    def flat(colour):
+        return Image.new("RGB", (size, size), colour)
+
+    rim_inset = layout.margin + layout.rim
     gradient = Image.linear_gradient("L").resize((size, size))
-    face = Image.composite(Image.new("RGB", (size, size), PLATE_BOTTOM), Image.new("RGB", (size, size), PLATE_TOP), gradient)
+    face = Image.composite(flat(PLATE_BOTTOM), flat(PLATE_TOP), gradient)
     icon = Image.new("RGBA", (size, size), (0, 0, 0, 0))
-    icon.paste(Image.new("RGB", (size, size), RIM), mask=coverage(size, plate))
-    icon.paste(face, mask=coverage(size, inner))
+    icon.paste(flat(RIM), mask=coverage(size, rounded_square(layout.margin, layout.radius)))
+    icon.paste(face, mask=coverage(size, rounded_square(rim_inset, layout.radius - layout.rim)))
     if size <= PIXEL_ART_UP_TO:
         ink = pixel_mask(size, figure_strokes(size, layout))
     else:
         ink = coverage(size, figure)
-    icon.paste(Image.new("RGB", (size, size), INK), mask=ink)
+    icon.paste(flat(INK), mask=ink)
     return icon
 
 
@@ -244,26 +245,30 @@ def svg(size=256):
     def num(v):
         return f"{v:g}"
 
+    inner, face = m + rim, size - 2 * (m + rim)
     lines = [
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {size} {size}">',
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}"'
+        f' viewBox="0 0 {size} {size}">',
         "  <title>Vorla</title>",
         "  <defs>",
-        f'    <linearGradient id="face" gradientUnits="userSpaceOnUse" x1="0" y1="{m + rim}" x2="0"'
-        f' y2="{size - m - rim}">',
+        f'    <linearGradient id="face" gradientUnits="userSpaceOnUse" x1="0" y1="{inner}" x2="0"'
+        f' y2="{inner + face}">',
         f'      <stop offset="0" stop-color="{colour(PLATE_TOP)}"/>',
         f'      <stop offset="1" stop-color="{colour(PLATE_BOTTOM)}"/>',
         "    </linearGradient>",
         "  </defs>",
-        f'  <rect x="{m}" y="{m}" width="{size - 2 * m}" height="{size - 2 * m}" rx="{num(r)}" fill="{colour(RIM)}"/>',
-        f'  <rect x="{m + rim}" y="{m + rim}" width="{size - 2 * (m + rim)}" height="{size - 2 * (m + rim)}"'
-        f' rx="{num(r - rim)}" fill="url(#face)"/>',
+        f'  <rect x="{m}" y="{m}" width="{size - 2 * m}" height="{size - 2 * m}" rx="{num(r)}"'
+        f' fill="{colour(RIM)}"/>',
+        f'  <rect x="{inner}" y="{inner}" width="{face}" height="{face}" rx="{num(r - rim)}"'
+        f' fill="url(#face)"/>',
         f'  <g fill="none" stroke="{colour(INK)}">',
     ]
     for shape in figure_strokes(size, layout):
         if isinstance(shape, Ring):
             cx, cy = shape.centre
+            radius = (shape.outer - shape.width) / 2  # of the stroke's middle line
             lines.append(
-                f'    <circle cx="{num(cx)}" cy="{num(cy)}" r="{num((shape.outer - shape.width) / 2)}"'
+                f'    <circle cx="{num(cx)}" cy="{num(cy)}" r="{num(radius)}"'
                 f' stroke-width="{num(shape.width)}"/>'
             )
         else:

@@ -108,8 +108,8 @@ def draw_cancel():
 def disabled(enabled):
     """The embossed grey-and-white image of a disabled button, made from the enabled one.
 
-    Every pixel of the mark (its edge and shadow excluded) becomes grey, over a white copy one pixel down
-    and to the right, as if pressed into the button face.
+    Every pixel of the mark (its edge and shadow excluded) becomes grey, over a white copy one
+    pixel down and to the right, as if pressed into the button face.
     """
     mark = [[c not in (OLIVE, GREY, NAVY) for c in row] for row in enabled]
     image = grid()
@@ -133,11 +133,9 @@ def main():
     parser.add_argument("--preview", type=pathlib.Path)
     args = parser.parse_args()
 
-    glyphs = {}
     for name, enabled in (("glyph-ok", draw_ok()), ("glyph-cancel", draw_cancel())):
         rows = side_by_side(enabled, disabled(enabled))
         assert rows[-1][0] == OLIVE, "the bottom-left pixel gives the transparent colour"
-        glyphs[name] = rows
         (ROOT / "resources" / f"{name}.bmp").write_bytes(bmp4(rows))
         if args.preview:
             args.preview.mkdir(parents=True, exist_ok=True)

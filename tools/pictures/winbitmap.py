@@ -80,13 +80,17 @@ def bmp4(rows):
 
 
 def ico4(rows, mask_rows):
-    """An icon file with one 4-bit image: colour plane `rows`, AND mask `mask_rows` (1 = see-through)."""
+    """An icon file with one 4-bit image: colour plane `rows`, AND mask `mask_rows`.
+
+    A mask bit of 1 lets the screen show through; 0 shows the colour plane's pixel.
+    """
     width, height = len(rows[0]), len(rows)
     assert width < 256 and height < 256
     pixels = _pack_4bit_rows(rows)
     mask = _pack_mask_rows(mask_rows)
     # In an icon the bitmap header counts the colour plane and the mask together: twice the height.
-    image = _info_header(width, 2 * height, len(pixels) + len(mask)) + _palette_bytes() + pixels + mask
+    header = _info_header(width, 2 * height, len(pixels) + len(mask))
+    image = header + _palette_bytes() + pixels + mask
     directory = struct.pack("<HHH", 0, 1, 1)
     entry = struct.pack("<BBBBHHII", width, height, 16, 0, 1, 4, len(image), 6 + 16)
     return directory + entry + image
