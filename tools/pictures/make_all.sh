@@ -1,0 +1,7 @@
+#!/bin/sh
+# Redraws every picture under resources/ (see README.md).
+set -eu
+cd "$(dirname "$0")"
+for script in make_title.py make_tile.py make_glyphs.py make_icon.py make_desktop_icons.py; do
+    /usr/bin/python3 "$script" "$@"
+done
