@@ -1,0 +1,79 @@
+#include "platform/message_boxes.h"
+
+#include "platform/application.h"
+#include "platform/windows1252.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace vorla::platform {
+namespace {
+
+// Qt's message box, centred on the screen rather than on whichever window is active.
+class TCentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event); // lays the box out at its final size
+        if (const QScreen* shownOn = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(shownOn->geometry().center());
+            move(frame.topLeft());
+        }
+    }
+};
+
+QMessageBox::Icon QtIcon(TMessageIcon icon) {
+    switch (icon) {
+    case TMessageIcon::Stop:
+        return QMessageBox::Critical;
+    case TMessageIcon::Warning:
+        return QMessageBox::Warning;
+    case TMessageIcon::Information:
+        return QMessageBox::Information;
+    case TMessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void ShowMessageBox(std::string_view caption, std::string_view text, TMessageIcon icon) {
+    TCentredMessageBox box;
+    box.setWindowTitle(FromWin1252(caption));
+    box.setIcon(QtIcon(icon));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(FromWin1252(text));
+    // A button of our own rather than a standard one, so that no translation of Qt's texts can
+    // turn "OK" into anything else.
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+void ShowMessage(std::string_view text) {
+    ShowMessageBox(TApplication::Title(), text, TMessageIcon::None);
+}
+
+TModalResult MessageDlg(std::string_view text, TMessageKind kind) {
+    switch (kind) {
+    case TMessageKind::Error:
+        ShowMessageBox("Erreur", text, TMessageIcon::Stop);
+        break;
+    case TMessageKind::Warning:
+        ShowMessageBox("Avertissement", text, TMessageIcon::Warning);
+        break;
+    case TMessageKind::Information:
+        ShowMessageBox("Information", text, TMessageIcon::Information);
+        break;
+    }
+    return mrOk;
+}
+
+} // namespace vorla::platform
