@@ -58,6 +58,11 @@ void TForm::ShowPlaced() {
     show();
     raise();
     activateWindow();
+    // A platform that still counts the hidden form as its focus window (Qt's offscreen one)
+    // reports no change of active window when the form is shown anew: make it active here.
+    if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this) {
+        QApplication::setActiveWindow(this);
+    }
 }
 
 void TForm::Show() {

@@ -3,7 +3,9 @@
 #include "platform/application.h"
 #include "platform/windows1252.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -54,7 +56,11 @@ void ShowMessageBox(std::string_view caption, std::string_view text, TMessageIco
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     box.exec();
+    if (previouslyActive != nullptr && previouslyActive->isVisible()) {
+        previouslyActive->activateWindow(); // the window the box interrupted goes on
+    }
 }
 
 void ShowMessage(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace vorla::platform {
 namespace {
@@ -16,6 +17,11 @@ struct FontRow {
     bool fixedPitch;
     int minimumWeight;
 };
+
+// Failures name the row rather than dumping its bytes.
+void PrintTo(const FontRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class FontFallback : public ::testing::TestWithParam<FontRow> {};
 

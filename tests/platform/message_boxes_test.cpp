@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTranslator>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace vorla::platform {
 namespace {
@@ -79,6 +80,11 @@ struct AnswerRow {
     std::string name;
     BoxAnswer answer;
 };
+
+// Failures name the row rather than dumping its bytes.
+void PrintTo(const AnswerRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class ShowMessageDismissal : public ::testing::TestWithParam<AnswerRow> {};
 

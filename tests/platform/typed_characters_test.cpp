@@ -2,6 +2,7 @@
 #include "row_name.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace vorla::platform {
 namespace {
@@ -14,6 +15,11 @@ struct KeyRow {
     bool typing;
     std::string codes;
 };
+
+// Failures name the row rather than dumping its bytes.
+void PrintTo(const KeyRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class TypedCharactersTable : public ::testing::TestWithParam<KeyRow> {};
 

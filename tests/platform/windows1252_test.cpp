@@ -2,6 +2,7 @@
 #include "row_name.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace vorla::platform {
 namespace {
@@ -39,6 +40,11 @@ struct UnmappableRow {
     QString text;
     std::string expected;
 };
+
+// Failures name the row rather than dumping its bytes.
+void PrintTo(const UnmappableRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class Windows1252Unmappable : public ::testing::TestWithParam<UnmappableRow> {};
 

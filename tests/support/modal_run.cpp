@@ -7,11 +7,14 @@ namespace vorla::testing {
 ModalRun RunModal(platform::TForm& form, const std::function<void()>& whileShown) {
     ModalRun run;
     bool done = false;
+    int waits = 0;
     QTimer poll;
     poll.setInterval(1);
-    // Waits for the form's own modal loop: a box shown by OnShow runs a loop of its own first.
+    // Waits for the form's own modal loop (a box shown by OnShow runs a loop of its own first)
+    // and for the form to be active, which the platform reports through the event queue; a
+    // platform that never reports it gets half a second.
     QObject::connect(&poll, &QTimer::timeout, &form, [&] {
-        if (done || !form.IsModal()) {
+        if (done || !form.IsModal() || (!form.isActiveWindow() && ++waits < 500)) {
             return;
         }
         done = true;

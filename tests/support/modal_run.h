@@ -14,8 +14,8 @@ struct ModalRun {
     bool ClosedByActions = false;
 };
 
-// Shows `form` modally and runs `whileShown` inside its modal loop, once it is visible (after
-// any box that its OnShow brought up). If the
+// Shows `form` modally and runs `whileShown` inside its modal loop, once it is visible and active
+// (after any box that its OnShow brought up). If the
 // form is still open when `whileShown` returns, RunModal closes it by a close request (giving
 // mrCancel), so a test never hangs on a form left open.
 ModalRun RunModal(platform::TForm& form, const std::function<void()>& whileShown);

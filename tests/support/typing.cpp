@@ -26,6 +26,9 @@ QWidget* KeyTarget(QWidget* target) {
     if (target != nullptr) {
         return target;
     }
+    // Activation is delivered through the event queue: a window that becomes active again when
+    // a box closes has the focus only once those events are processed.
+    static_cast<void>(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000));
     if (QWidget* focused = QApplication::focusWidget()) {
         return focused;
     }

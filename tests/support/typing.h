@@ -19,8 +19,8 @@ void TypeText(const QString& text, QWidget* target = nullptr);
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
               QWidget* target = nullptr);
 
-// The widget that key presses go to: `target`, else the application's focus widget, else its
-// active window.
+// The widget that key presses go to: `target`, else the application's focus widget (waiting a
+// little for pending activation events), else its active window.
 QWidget* KeyTarget(QWidget* target = nullptr);
 
 } // namespace vorla::testing
