@@ -9,10 +9,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <stdexcept>
 
 namespace vorla::platform {
@@ -79,6 +81,12 @@ TModalResult TForm::ShowModal() {
         throw std::logic_error("a visible form cannot be shown modally");
     }
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    if (previouslyActive != nullptr && previouslyActive != this &&
+        previouslyActive->windowHandle() != nullptr) {
+        // Owned by the window it interrupts: kept above it, and no taskbar entry of its own.
+        create();
+        windowHandle()->setTransientParent(previouslyActive->windowHandle());
+    }
     modalResult_ = mrNone;
     setWindowModality(Qt::ApplicationModal);
     ShowPlaced();
@@ -100,6 +108,11 @@ TModalResult TForm::ShowModal() {
     setWindowModality(Qt::NonModal);
     if (previouslyActive != nullptr && previouslyActive->isVisible()) {
         previouslyActive->activateWindow();
+        // A platform that still counts the hidden form as its focus window takes its owner
+        // for active already and would not report the change.
+        if (QGuiApplication::focusWindow() == windowHandle()) {
+            QApplication::setActiveWindow(previouslyActive);
+        }
     }
     return modalResult_;
 }

@@ -64,8 +64,10 @@ public:
     void Create();
 
     // Shows the form modally and returns how it was closed (mrOk, mrCancel, ...). While it is
-    // open, the other windows of the program take no input but are still repainted. The form
-    // is centred on its screen the first time it is shown, and shown where it was afterwards.
+    // open, the other windows of the program take no input but are still repainted; the window
+    // that was active owns it (the form stays above it and has no taskbar entry of its own) and
+    // is active again once it closes. The form is centred on its screen the first time it is
+    // shown, and shown where it was afterwards.
     // Returns mrCancel when the application quits meanwhile. Throws std::logic_error when the
     // form is already visible.
     TModalResult ShowModal();

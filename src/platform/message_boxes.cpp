@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace vorla::platform {
 namespace {
@@ -16,7 +17,13 @@ namespace {
 // Qt's message box, centred on the screen rather than on whichever window is active.
 class TCentredMessageBox : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    // Owned by `owner` when there is one: kept above it, and no taskbar entry of its own.
+    explicit TCentredMessageBox(QWidget* owner) {
+        if (owner != nullptr && owner->windowHandle() != nullptr) {
+            create();
+            windowHandle()->setTransientParent(owner->windowHandle());
+        }
+    }
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -46,18 +53,20 @@ QMessageBox::Icon QtIcon(TMessageIcon icon) {
 } // namespace
 
 void ShowMessageBox(std::string_view caption, std::string_view text, TMessageIcon icon) {
-    TCentredMessageBox box;
-    box.setWindowTitle(FromWin1252(caption));
-    box.setIcon(QtIcon(icon));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(FromWin1252(text));
-    // A button of our own rather than a standard one, so that no translation of Qt's texts can
-    // turn "OK" into anything else.
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    box.exec();
+    {
+        TCentredMessageBox box(previouslyActive);
+        box.setWindowTitle(FromWin1252(caption));
+        box.setIcon(QtIcon(icon));
+        box.setTextFormat(Qt::PlainText);
+        box.setText(FromWin1252(text));
+        // A button of our own rather than a standard one, so that no translation of Qt's texts
+        // can turn "OK" into anything else.
+        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+        box.exec();
+    }
     if (previouslyActive != nullptr && previouslyActive->isVisible()) {
         previouslyActive->activateWindow(); // the window the box interrupted goes on
     }

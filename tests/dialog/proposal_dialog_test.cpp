@@ -205,6 +205,8 @@ TEST_F(ProposalDialogTest, DialogGoesOnAfterTheErrorBoxIsDismissedByEsc) {
     const auto run = Show([&] {
         PressKey(Qt::Key_Return);
         EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog, 1000));
+        EXPECT_EQ(QApplication::focusWidget(), dialog.Edit1);
         TypeText(QStringLiteral("chat"));
         PressKey(Qt::Key_Return);
     });

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace vorla::platform {
@@ -109,6 +110,20 @@ TEST(Form, IsApplicationModalWhileShown) {
     EXPECT_EQ(modality, Qt::ApplicationModal);
     EXPECT_EQ(modal, &form);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(Form, ModalFormIsOwnedByTheWindowItInterruptsWhichIsActiveAgainAfter) {
+    SampleForm owner;
+    SampleForm dialog;
+    const QWindow* transientParent = nullptr;
+    QWidget* activeAfter = nullptr;
+    RunModal(owner, [&] {
+        RunModal(dialog, [&] { transientParent = dialog.windowHandle()->transientParent(); });
+        static_cast<void>(QTest::qWaitForWindowActive(&owner, 1000));
+        activeAfter = QApplication::activeWindow();
+    });
+    EXPECT_EQ(transientParent, owner.windowHandle());
+    EXPECT_EQ(activeAfter, &owner);
 }
 
 TEST(Form, CentredTheFirstTimeThenShownWhereItWas) {
