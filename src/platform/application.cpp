@@ -1,0 +1,59 @@
+#include "platform/application.h"
+
+#include <QApplication>
+
+namespace vorla::platform {
+namespace {
+
+std::string& TitleText() {
+    static std::string title = "Vorla";
+    return title;
+}
+
+} // namespace
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() {
+    // The newest first, the reverse of creation.
+    while (!forms_.empty()) {
+        forms_.pop_back();
+    }
+}
+
+const std::string& TApplication::Title() {
+    return TitleText();
+}
+
+void TApplication::SetTitle(std::string_view title) {
+    TitleText() = std::string(title);
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+    TForm* created = form.get();
+    forms_.push_back(std::move(form));
+    if (mainForm_ == nullptr) {
+        mainForm_ = created;
+        QObject::connect(created, &TForm::Closed, [] { Terminate(); });
+    }
+    created->Create();
+}
+
+int TApplication::Run() {
+    if (mainForm_ == nullptr) {
+        return 0;
+    }
+    mainForm_->Show();
+    QApplication::exec();
+    return 0;
+}
+
+void TApplication::Terminate() {
+    QCoreApplication::exit(0);
+}
+
+void ApplySystemStyle() {
+    QApplication::setDesktopSettingsAware(true);
+}
+
+} // namespace vorla::platform

@@ -1,0 +1,38 @@
+#include "platform/error_box.h"
+
+#include "platform/application.h"
+#include "platform/message_boxes.h"
+#include "runtime/exceptions.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace vorla::platform {
+
+std::string ExceptionText(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(std::move(error));
+    } catch (const vorla::Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Erreur inconnue";
+    }
+}
+
+void ShowException(std::exception_ptr error) noexcept {
+    try {
+        const std::string text = ExceptionText(std::move(error));
+        if (QApplication::instance() == nullptr) {
+            std::fprintf(stderr, "%s\n", text.c_str());
+            return;
+        }
+        ShowMessageBox(TApplication::Title(), text, TMessageIcon::Stop);
+    } catch (...) {
+        // Showing the box failed (out of memory): nothing better is left than to go on.
+        std::fputs("Vorla: an error could not be shown\n", stderr);
+    }
+}
+
+} // namespace vorla::platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <utility>
+
+// The program's default error handling: an exception that escapes an event handler is shown in
+// the error box and the program goes on in the state the handler left. No exception ever
+// crosses Qt's event loop: every place where the platform layer calls a handler goes through
+// RunHandler, and the program's QApplication (TGuardedApplication) catches whatever is left.
+namespace vorla::platform {
+
+// The text the error box shows for an exception: vorla::Exception's Windows-1252 Message(),
+// what() of any other std::exception, a fixed text for anything else. Windows-1252.
+std::string ExceptionText(std::exception_ptr error);
+
+// Shows the error box for `error`: caption the application title ("Vorla"), the stop icon, the
+// exception's text and one "OK" button. Returns once the box is dismissed. Never throws; without
+// a QApplication the text goes to standard error.
+void ShowException(std::exception_ptr error) noexcept;
+
+// Runs one event handler; an exception that escapes it is shown by ShowException. Returns true
+// when the handler returned normally.
+template <class Handler> bool RunHandler(Handler&& handler) noexcept {
+    try {
+        std::forward<Handler>(handler)();
+        return true;
+    } catch (...) {
+        ShowException(std::current_exception());
+        return false;
+    }
+}
+
+} // namespace vorla::platform

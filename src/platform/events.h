@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+// Event handlers of the windows' controls. Every handler runs through RunHandler (error_box.h):
+// an exception that escapes it is shown in the error box, and the program goes on.
+namespace vorla::platform {
+
+// A key-press handler: `key` is the typed character as a Windows-1252 code, which the handler
+// may replace; 0 swallows it. Called once for every character typed (typed_characters.h says
+// which keys type what); keys that type nothing never reach it.
+using TKeyPressHandler = std::function<void(char& key)>;
+
+// Attaches `handler` to the key presses of `control`, replacing any handler attached before.
+// Attach it to a control that holds no focusable control of its own.
+//  - A line edit (QLineEdit) receives, in place of the typed character, what the handler left:
+//    0 inserts nothing, 08 deletes the selection or the character before the caret, another
+//    control character (below 20) is ignored as a single-line field ignores it, and any other
+//    code is inserted at the caret (replacing the selection). Text composed by an input method
+//    goes through the handler the same way, one character at a time. The field's own Ctrl
+//    shortcuts never act (see typed_characters.h); Shift+Insert and the context menu still paste
+//    without any handler.
+//  - Any other control (a button) then gets the key for its own use: the space bar still
+//    presses a focused button, whatever the handler did with the space.
+void SetOnKeyPress(QWidget* control, TKeyPressHandler handler);
+
+// Runs `handler` each time `button` is clicked (by the mouse, the space bar, or Enter or Esc
+// through its form). Handlers run in the order they were attached.
+void SetOnClick(QAbstractButton* button, std::function<void()> handler);
+
+} // namespace vorla::platform

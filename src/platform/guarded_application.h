@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QApplication>
+
+namespace vorla::platform {
+
+// The program's QApplication, with the last-resort guard: an exception that escapes the
+// delivery of any event (a handler outside the layer's own guards, a Qt slot) is shown in the
+// error box instead of crossing Qt's event loop, and the program goes on.
+class TGuardedApplication : public QApplication {
+    Q_OBJECT
+public:
+    TGuardedApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace vorla::platform

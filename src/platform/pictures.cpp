@@ -1,0 +1,178 @@
+#include "platform/pictures.h"
+
+#include "runtime/exceptions.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+#include <QPixmap>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace vorla::platform {
+namespace {
+
+std::uint32_t ReadLE32(const QByteArray& bytes, qsizetype at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
+std::uint16_t ReadLE16(const QByteArray& bytes, qsizetype at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                      (static_cast<unsigned char>(bytes[at + 1]) << 8));
+}
+
+void AppendLE32(QByteArray& bytes, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+}
+
+// Windows keeps bitmap resources without the 14-byte file header that Qt's BMP reader wants;
+// rebuild it from the info header when it is missing.
+QByteArray WithBitmapFileHeader(const QByteArray& dib) {
+    if (dib.startsWith("BM") || dib.size() < 16) {
+        return dib;
+    }
+    const std::uint32_t headerSize = ReadLE32(dib, 0);
+    if (headerSize != 12 && headerSize != 40 && headerSize < 52) {
+        return dib;
+    }
+    std::uint32_t bitCount = 0;
+    std::uint32_t colours = 0;
+    std::uint32_t masks = 0;
+    if (headerSize == 12) {
+        bitCount = ReadLE16(dib, 10);
+        colours = bitCount <= 8 ? (1u << bitCount) : 0;
+        colours *= 3; // RGBTRIPLE entries
+    } else {
+        if (dib.size() < 36) {
+            return dib;
+        }
+        bitCount = ReadLE16(dib, 14);
+        const std::uint32_t compression = ReadLE32(dib, 16);
+        const std::uint32_t used = ReadLE32(dib, 32);
+        colours = (used != 0 ? used : (bitCount <= 8 ? (1u << bitCount) : 0)) * 4;
+        if (headerSize == 40 && (compression == 3 || compression == 6)) {
+            masks = compression == 3 ? 12 : 16;
+        }
+    }
+    QByteArray file("BM");
+    AppendLE32(file, static_cast<std::uint32_t>(14 + dib.size()));
+    AppendLE32(file, 0);
+    AppendLE32(file, 14 + headerSize + masks + colours);
+    file.append(dib);
+    return file;
+}
+
+QByteArray ResourceData(std::string_view name, ResourceType type) {
+    const ResourceBytes bytes = FindResource(name, type);
+    // The resource bytes live as long as the program: no copy needed.
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                   static_cast<qsizetype>(bytes.size()));
+}
+
+// Every image of `data`; for an icon file, one per size it holds.
+std::vector<QImage> DecodeAll(const QByteArray& data, const char* format) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(format == nullptr);
+    std::vector<QImage> images;
+    const int count = std::max(reader.imageCount(), 1);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !reader.jumpToImage(i)) {
+            break;
+        }
+        QImage image = reader.read();
+        if (!image.isNull()) {
+            images.push_back(std::move(image));
+        }
+    }
+    return images;
+}
+
+QImage Largest(const std::vector<QImage>& images) {
+    QImage best;
+    for (const QImage& image : images) {
+        if (image.width() * image.height() > best.width() * best.height()) {
+            best = image;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+QImage LoadPicture(std::string_view name, ResourceType type) {
+    const QByteArray data = ResourceData(name, type);
+    QImage image;
+    switch (type) {
+    case ResourceType::Bitmap:
+        image = Largest(DecodeAll(WithBitmapFileHeader(data), "bmp"));
+        break;
+    case ResourceType::Icon:
+        image = Largest(DecodeAll(data, "ico"));
+        break;
+    case ResourceType::RCData:
+        image = Largest(DecodeAll(data, nullptr));
+        break;
+    }
+    if (image.isNull()) {
+        throw vorla::Exception("Image " + std::string(name) + " illisible");
+    }
+    return image;
+}
+
+QImage GlyphImage(const QImage& strip, int count, int index) {
+    if (strip.isNull() || count < 1 || index < 0 || index >= count) {
+        return QImage();
+    }
+    const int width = strip.width() / count;
+    QImage glyph =
+        strip.copy(index * width, 0, width, strip.height()).convertToFormat(QImage::Format_ARGB32);
+    const QRgb ground = strip.pixel(0, strip.height() - 1) | 0xFF000000u;
+    for (int y = 0; y < glyph.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(glyph.scanLine(y));
+        for (int x = 0; x < glyph.width(); ++x) {
+            if ((line[x] | 0xFF000000u) == ground) {
+                line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    return glyph;
+}
+
+QIcon LoadGlyph(std::string_view name, int count) {
+    QImage strip;
+    try {
+        strip = LoadPicture(name, ResourceType::Bitmap);
+    } catch (const vorla::Exception&) {
+        return QIcon();
+    }
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(GlyphImage(strip, count, 0)), QIcon::Normal);
+    if (count > 1) {
+        icon.addPixmap(QPixmap::fromImage(GlyphImage(strip, count, 1)), QIcon::Disabled);
+    }
+    return icon;
+}
+
+QIcon LoadIcon(std::string_view name) {
+    QIcon icon;
+    try {
+        for (const QImage& image : DecodeAll(ResourceData(name, ResourceType::Icon), "ico")) {
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+    } catch (const vorla::Exception&) {
+        return QIcon();
+    }
+    return icon;
+}
+
+} // namespace vorla::platform

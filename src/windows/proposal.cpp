@@ -1,0 +1,7 @@
+#include "windows/proposal.h"
+
+namespace vorla {
+
+std::string Proposal;
+
+} // namespace vorla

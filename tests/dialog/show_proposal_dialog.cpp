@@ -1,0 +1,23 @@
+// Shows the proposal dialog on its own, again after each accepted proposal, and prints what it
+// handed over; ends once the dialog is cancelled.
+#include "platform/application.h"
+#include "platform/guarded_application.h"
+#include "platform/windows1252.h"
+#include "windows/proposal.h"
+#include "windows/proposal_dialog.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    vorla::platform::ApplySystemStyle();
+    vorla::platform::TGuardedApplication qt(argc, argv);
+    vorla::platform::TApplication application;
+    application.CreateForm(vorla::Form3);
+    while (vorla::Form3->ShowModal() == vorla::platform::mrOk) {
+        const QByteArray shown = vorla::platform::FromWin1252(vorla::Proposal).toUtf8();
+        std::printf("Proposal: [%s]\n", shown.constData());
+        std::fflush(stdout);
+    }
+    std::puts("Cancelled");
+    return 0;
+}

@@ -1,0 +1,118 @@
+#include "platform/application.h"
+#include "platform/message_boxes.h"
+#include "row_name.h"
+#include "support/modal_box_catcher.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTranslator>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace vorla::platform {
+namespace {
+
+using vorla::testing::BoxAnswer;
+using vorla::testing::ModalBoxCatcher;
+
+TEST(ShowMessage, IsCaptionedWithTheTitleWithoutIconWithOneOkButton) {
+    ModalBoxCatcher catcher;
+    ShowMessage("Perdu !\n\nLe mot \xE9tait : ARBRE");
+    ASSERT_EQ(catcher.Boxes().size(), 1u);
+    const auto& box = catcher.Boxes()[0];
+    EXPECT_EQ(box.Caption, QStringLiteral("Vorla"));
+    EXPECT_EQ(box.Icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.Text, QStringLiteral("Perdu !\n\nLe mot était : ARBRE"));
+    EXPECT_EQ(box.Buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(box.DefaultButton, QStringLiteral("OK"));
+    EXPECT_EQ(box.EscapeButton, QStringLiteral("OK"));
+}
+
+TEST(ShowMessage, ShowsMarkupAsPlainText) {
+    ModalBoxCatcher catcher;
+    ShowMessage("<b>A</b> & B");
+    ASSERT_EQ(catcher.Boxes().size(), 1u);
+    EXPECT_EQ(catcher.Boxes()[0].Text, QStringLiteral("<b>A</b> & B"));
+}
+
+TEST(ShowMessage, IsCentredOnTheScreen) {
+    ModalBoxCatcher catcher;
+    ShowMessage("Score final : 12/20");
+    ASSERT_EQ(catcher.Boxes().size(), 1u);
+    const QPoint centre = QApplication::primaryScreen()->geometry().center();
+    const QPoint boxCentre = catcher.Boxes()[0].Geometry.center();
+    EXPECT_LE((boxCentre - centre).manhattanLength(), 2)
+        << "box centre " << boxCentre.x() << "," << boxCentre.y();
+}
+
+// Turns every "OK" of Qt's own texts into another word.
+class RenamingTranslator : public QTranslator {
+public:
+    QString translate(const char*, const char* sourceText, const char*, int) const override {
+        return QString::fromLatin1(sourceText) == QStringLiteral("OK") ? QStringLiteral("Valider")
+                                                                       : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(ShowMessage, ButtonSaysOkWhateverTheTranslations) {
+    RenamingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    ModalBoxCatcher catcher;
+    ShowMessage("Gagn\xE9 !");
+    MessageDlg("Erreur !", TMessageKind::Error);
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_EQ(catcher.Boxes().size(), 2u);
+    EXPECT_EQ(catcher.Boxes()[0].Buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(catcher.Boxes()[1].Buttons, QStringList{QStringLiteral("OK")});
+}
+
+TEST(ShowMessage, CaptionFollowsTheApplicationTitle) {
+    TApplication::SetTitle("Autre titre");
+    ModalBoxCatcher catcher;
+    ShowMessage("x");
+    TApplication::SetTitle("Vorla");
+    ASSERT_EQ(catcher.Boxes().size(), 1u);
+    EXPECT_EQ(catcher.Boxes()[0].Caption, QStringLiteral("Autre titre"));
+}
+
+struct AnswerRow {
+    std::string name;
+    BoxAnswer answer;
+};
+
+// Failures name the row rather than dumping its bytes.
+void PrintTo(const AnswerRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ShowMessageDismissal : public ::testing::TestWithParam<AnswerRow> {};
+
+TEST_P(ShowMessageDismissal, AnyWayOfDismissingReturns) {
+    ModalBoxCatcher catcher(GetParam().answer);
+    ShowMessage("Question suivante");
+    EXPECT_EQ(catcher.Boxes().size(), 1u);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ShowMessageDismissal,
+                         ::testing::Values(AnswerRow{"Click", BoxAnswer::Click},
+                                           AnswerRow{"Enter", BoxAnswer::Enter},
+                                           AnswerRow{"Escape", BoxAnswer::Escape},
+                                           AnswerRow{"CloseBox", BoxAnswer::Close}),
+                         vorla::testing::RowName());
+
+TEST(MessageDlg, ErrorBoxIsCaptionedErreurWithTheErrorIcon) {
+    ModalBoxCatcher catcher;
+    EXPECT_EQ(MessageDlg("Erreur ! Rien \xE0 voir", TMessageKind::Error), mrOk);
+    ASSERT_EQ(catcher.Boxes().size(), 1u);
+    const auto& box = catcher.Boxes()[0];
+    EXPECT_EQ(box.Caption, QStringLiteral("Erreur"));
+    EXPECT_EQ(box.Icon, QMessageBox::Critical);
+    EXPECT_EQ(box.Text, QStringLiteral("Erreur ! Rien à voir"));
+    EXPECT_EQ(box.Buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(box.EscapeButton, QStringLiteral("OK"));
+}
+
+} // namespace
+} // namespace vorla::platform

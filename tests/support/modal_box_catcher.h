@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <vector>
+
+namespace vorla::testing {
+
+// What a test saw of a modal message box.
+struct CaughtBox {
+    QString Caption;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QStringList Buttons;   // texts of the box's buttons, in layout order
+    QString DefaultButton; // text of the default button, empty if none
+    QString EscapeButton;  // text of the button that Esc and the close box press, empty if none
+    QRect Geometry;        // frame geometry on the screen
+};
+
+// How the catcher dismisses a box.
+enum class BoxAnswer {
+    Click,  // a mouse click on the default button (else the first button)
+    Enter,  // the Enter key
+    Escape, // the Esc key
+    Close,  // the box's close box (a close request)
+};
+
+// While it lives, records every modal message box that comes up (QApplication's active modal
+// widget being a QMessageBox) and dismisses it, so a test can drive code that shows boxes
+// without hanging. Polls on a timer, which also runs inside the boxes' own modal loops.
+class ModalBoxCatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit ModalBoxCatcher(BoxAnswer answer = BoxAnswer::Click);
+
+    const std::vector<CaughtBox>& Boxes() const { return boxes_; }
+    void SetAnswer(BoxAnswer answer) { answer_ = answer; }
+
+private:
+    void Poll();
+
+    BoxAnswer answer_;
+    bool answering_ = false;
+    QTimer timer_;
+    std::vector<CaughtBox> boxes_;
+};
+
+} // namespace vorla::testing
