@@ -1,0 +1,101 @@
+#include "app/startup.h"
+
+#include "app/display_guard.h"
+#include "platform/application.h"
+#include "platform/guarded_application.h"
+#include "platform/pictures.h"
+#include "rules/word_list.h"
+#include "windows/game_window.h"
+#include "windows/proposal_dialog.h"
+#include "windows/title_window.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QObject>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace vorla {
+namespace {
+
+// Ends the run once the watched window has been painted for the first time.
+class TFirstPaintQuit : public QObject {
+public:
+    explicit TFirstPaintQuit(QWidget* window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, so the paint in progress completes first.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { platform::TApplication::Terminate(); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+bool QuitAfterFirstPaint() {
+    return qEnvironmentVariable("VORLA_QUIT_AFTER_FIRST_PAINT") == QLatin1String("1");
+}
+
+// The window references name live windows only while the application owns them.
+struct TWindowReferences {
+    ~TWindowReferences() {
+        Form1 = nullptr;
+        Form2 = nullptr;
+        Form3 = nullptr;
+    }
+};
+
+} // namespace
+
+int RunApplication() {
+    // 1. The empty word list exists before any window; the game window fills it.
+    auto words = std::make_unique<TWordList>();
+    WordList = words.get();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vorla.Vorla"));
+    QGuiApplication::setWindowIcon(platform::LoadIcon("MAINICON"));
+
+    int exitCode = 0;
+    {
+        const TWindowReferences references;
+        platform::TApplication application; // destroys the windows before the list goes
+        // 3.
+        platform::TApplication::SetTitle("Vorla");
+        // 4-6.
+        application.CreateForm(Form1);
+        application.CreateForm(Form2);
+        application.CreateForm(Form3);
+        // 7.
+        std::optional<TFirstPaintQuit> firstPaintQuit;
+        if (QuitAfterFirstPaint()) {
+            firstPaintQuit.emplace(Form1);
+        }
+        exitCode = application.Run();
+    }
+    // 8.
+    WordList = nullptr;
+    return exitCode;
+}
+
+int RunProgram(int argc, char** argv) {
+    try {
+        // 2. The theme step comes before the QApplication.
+        platform::ApplySystemStyle();
+        TDisplayGuard displayGuard(argc > 0 && argv[0] != nullptr ? argv[0] : "vorla");
+        platform::TGuardedApplication qt(argc, argv);
+        displayGuard.Release();
+        return RunApplication();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Vorla could not start: %s\n", error.what());
+    } catch (...) {
+        std::fputs("Vorla could not start\n", stderr);
+    }
+    return 1;
+}
+
+} // namespace vorla

@@ -1,0 +1,175 @@
+#include "app/startup.h"
+#include "platform/application.h"
+#include "program_run.h"
+#include "runtime/resources.h"
+#include "support/modal_box_catcher.h"
+#include "windows/game_window.h"
+#include "windows/proposal_dialog.h"
+#include "windows/title_window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace vorla {
+namespace {
+
+using testing::ModalBoxCatcher;
+using testing::RunProgramWith;
+
+constexpr int ShippedWordCount = 37413;
+
+// Sees every event of the program: records each window the first time one of its events goes by
+// (a window sends itself events while it is being built), and the word count when the title
+// window is first shown.
+class StartUpWitness : public QObject {
+public:
+    StartUpWitness() { QCoreApplication::instance()->installEventFilter(this); }
+    ~StartUpWitness() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        Note(dynamic_cast<TForm1*>(watched), "Form1");
+        Note(dynamic_cast<TForm2*>(watched), "Form2");
+        Note(dynamic_cast<TForm3*>(watched), "Form3");
+        if (event->type() == QEvent::Show && dynamic_cast<TForm1*>(watched) != nullptr &&
+            wordCountAtTitleShow < 0) {
+            wordCountAtTitleShow = WordList != nullptr ? WordList->WordCount() : -1;
+        }
+        return false;
+    }
+
+    std::vector<std::string> created;
+    int wordCountAtTitleShow = -1;
+
+private:
+    void Note(const QObject* window, const char* name) {
+        if (window == nullptr) {
+            return;
+        }
+        for (const std::string& seen : created) {
+            if (seen == name) {
+                return;
+            }
+        }
+        created.emplace_back(name);
+    }
+};
+
+TEST(StartUp, CreatesTheThreeWindowsInOrderAndLoadsTheListBeforeTheTitleShows) {
+    StartUpWitness witness;
+    ModalBoxCatcher catcher;
+    bool mainWindowIsTitle = false;
+    bool othersHidden = false;
+    const int exitCode = RunProgramWith([&] {
+        mainWindowIsTitle = QApplication::activeWindow() == Form1;
+        othersHidden =
+            Form2 != nullptr && Form3 != nullptr && !Form2->isVisible() && !Form3->isVisible();
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(witness.created, (std::vector<std::string>{"Form1", "Form2", "Form3"}));
+    EXPECT_EQ(witness.wordCountAtTitleShow, ShippedWordCount);
+    EXPECT_TRUE(mainWindowIsTitle);
+    EXPECT_TRUE(othersHidden);
+    EXPECT_TRUE(catcher.Boxes().empty());
+    EXPECT_EQ(platform::TApplication::Title(), "Vorla");
+}
+
+TEST(StartUp, MissingListIsShownInTheErrorBoxAndTheProgramRunsOn) {
+    const ScopedMissingResource noList("LISTE", ResourceType::RCData);
+    ModalBoxCatcher catcher;
+    bool titleShown = false;
+    int wordCount = -1;
+    const int exitCode = RunProgramWith([&] {
+        titleShown = Form1->isVisible() && Form1->isActiveWindow();
+        wordCount = WordList->WordCount();
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(titleShown);
+    EXPECT_EQ(wordCount, 0);
+    ASSERT_EQ(catcher.Boxes().size(), 1u);
+    const auto& box = catcher.Boxes()[0];
+    EXPECT_EQ(box.Caption, QStringLiteral("Vorla"));
+    EXPECT_EQ(box.Text, QStringLiteral("Ressource LISTE non trouvée"));
+    EXPECT_EQ(box.Icon, QMessageBox::Critical);
+    EXPECT_EQ(box.Buttons, QStringList{QStringLiteral("OK")});
+}
+
+TEST(StartUp, ClosingTheTitleWindowEndsTheRunWithExitCodeZero) {
+    QPointer<TForm1> title;
+    QPointer<TForm2> game;
+    bool returnedAfterClose = false;
+    const int exitCode = RunProgramWith([&] {
+        title = Form1;
+        game = Form2;
+        Form1->close();
+        returnedAfterClose = true;
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(returnedAfterClose);
+    // The windows are destroyed with the run, and their references cleared.
+    EXPECT_TRUE(title.isNull());
+    EXPECT_TRUE(game.isNull());
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(Form3, nullptr);
+    EXPECT_EQ(WordList, nullptr);
+}
+
+TEST(StartUp, ProgramIconIsOnTheApplicationAndItsWindows) {
+    QIcon titleIcon;
+    QIcon gameIcon;
+    RunProgramWith([&] {
+        titleIcon = Form1->windowIcon();
+        gameIcon = Form2->windowIcon();
+    });
+    const QIcon appIcon = QGuiApplication::windowIcon();
+    ASSERT_FALSE(appIcon.isNull());
+    EXPECT_TRUE(appIcon.availableSizes().contains(QSize(32, 32)));
+    EXPECT_EQ(titleIcon.cacheKey(), appIcon.cacheKey());
+    EXPECT_EQ(gameIcon.cacheKey(), appIcon.cacheKey());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.vorla.Vorla"));
+}
+
+// Counts the paints of the title window.
+class TitlePaints : public QObject {
+public:
+    TitlePaints() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TitlePaints() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == Form1 && Form1 != nullptr) {
+            ++count;
+        }
+        return false;
+    }
+
+    int count = 0;
+};
+
+TEST(StartUp, QuitSwitchEndsTheRunOnceTheTitleWindowIsPainted) {
+    qputenv("VORLA_QUIT_AFTER_FIRST_PAINT", "1");
+    TitlePaints paints;
+    bool closedByTest = false;
+    QTimer safety; // so that a switch that does nothing fails instead of hanging
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [&] {
+        if (Form1 != nullptr) {
+            closedByTest = true;
+            Form1->close();
+        }
+    });
+    safety.start(20000);
+    const int exitCode = RunApplication();
+    qunsetenv("VORLA_QUIT_AFTER_FIRST_PAINT");
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_FALSE(closedByTest);
+    EXPECT_GE(paints.count, 1);
+}
+
+} // namespace
+} // namespace vorla
