@@ -4,10 +4,10 @@
 #include "platform/application.h"
 #include "platform/guarded_application.h"
 #include "platform/pictures.h"
-#include "rules/word_list.h"
 #include "windows/game_window.h"
 #include "windows/proposal_dialog.h"
 #include "windows/title_window.h"
+#include "windows/word_list_instance.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -15,7 +15,6 @@
 #include <QObject>
 #include <cstdio>
 #include <exception>
-#include <memory>
 #include <optional>
 
 namespace vorla {
@@ -54,9 +53,7 @@ struct TWindowReferences {
 } // namespace
 
 int RunApplication() {
-    // 1. The empty word list exists before any window; the game window fills it.
-    auto words = std::make_unique<TWordList>();
-    WordList = words.get();
+    // 1. The word list (WordList) exists, empty, before any window; the game window fills it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vorla.Vorla"));
     QGuiApplication::setWindowIcon(platform::LoadIcon("MAINICON"));
 
@@ -77,8 +74,8 @@ int RunApplication() {
         }
         exitCode = application.Run();
     }
-    // 8.
-    WordList = nullptr;
+    // 8. The windows are gone: the list's words go with them.
+    WordList = TWordList();
     return exitCode;
 }
 

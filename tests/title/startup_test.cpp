@@ -6,6 +6,7 @@
 #include "windows/game_window.h"
 #include "windows/proposal_dialog.h"
 #include "windows/title_window.h"
+#include "windows/word_list_instance.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -38,7 +39,7 @@ public:
         Note(dynamic_cast<TForm3*>(watched), "Form3");
         if (event->type() == QEvent::Show && dynamic_cast<TForm1*>(watched) != nullptr &&
             wordCountAtTitleShow < 0) {
-            wordCountAtTitleShow = WordList != nullptr ? WordList->WordCount() : -1;
+            wordCountAtTitleShow = WordList.WordCount();
         }
         return false;
     }
@@ -61,6 +62,7 @@ private:
 };
 
 TEST(StartUp, CreatesTheThreeWindowsInOrderAndLoadsTheListBeforeTheTitleShows) {
+    WordList = TWordList(); // as a new process has it
     StartUpWitness witness;
     ModalBoxCatcher catcher;
     bool mainWindowIsTitle = false;
@@ -80,13 +82,14 @@ TEST(StartUp, CreatesTheThreeWindowsInOrderAndLoadsTheListBeforeTheTitleShows) {
 }
 
 TEST(StartUp, MissingListIsShownInTheErrorBoxAndTheProgramRunsOn) {
+    WordList = TWordList(); // as a new process has it
     const ScopedMissingResource noList("LISTE", ResourceType::RCData);
     ModalBoxCatcher catcher;
     bool titleShown = false;
     int wordCount = -1;
     const int exitCode = RunProgramWith([&] {
         titleShown = Form1->isVisible() && Form1->isActiveWindow();
-        wordCount = WordList->WordCount();
+        wordCount = WordList.WordCount();
     });
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(titleShown);
@@ -117,7 +120,7 @@ TEST(StartUp, ClosingTheTitleWindowEndsTheRunWithExitCodeZero) {
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(Form2, nullptr);
     EXPECT_EQ(Form3, nullptr);
-    EXPECT_EQ(WordList, nullptr);
+    EXPECT_EQ(WordList.WordCount(), 0); // the list is freed with them
 }
 
 TEST(StartUp, ProgramIconIsOnTheApplicationAndItsWindows) {
