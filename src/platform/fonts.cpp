@@ -2,7 +2,10 @@
 
 #include <QFontDatabase>
 #include <QString>
+#include <functional>
 #include <initializer_list>
+#include <map>
+#include <string>
 
 namespace vorla::platform {
 namespace {
@@ -18,38 +21,70 @@ QString FirstInstalled(std::initializer_list<const char*> candidates) {
     return QString();
 }
 
+// How a face named by a window is shown here: the face itself, or the installed face that
+// stands in for it.
+struct TFaceChoice {
+    QString family; // empty: the face as named
+    bool heaviest = false;
+    bool fixedPitch = false;
+    QFont::StyleHint hint = QFont::AnyStyle;
+};
+
+TFaceChoice ChooseFace(std::string_view face) {
+    TFaceChoice choice;
+    const QString name = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
+    if (QFontDatabase::hasFamily(name)) {
+        return choice;
+    }
+    if (face == "Courier New") {
+        choice.family = FirstInstalled({"Liberation Mono", "Cousine", "DejaVu Sans Mono",
+                                        "Noto Sans Mono", "Nimbus Mono PS", "FreeMono"});
+        if (choice.family.isEmpty()) {
+            choice.family = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+        }
+        choice.hint = QFont::TypeWriter;
+        choice.fixedPitch = true;
+    } else if (face == "MS Sans Serif") {
+        choice.family = FirstInstalled({"Microsoft Sans Serif", "Liberation Sans", "Arimo",
+                                        "DejaVu Sans", "Nimbus Sans", "FreeSans"});
+        choice.hint = QFont::SansSerif;
+    } else if (face == "Arial Black") {
+        choice.family =
+            FirstInstalled({"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans", "FreeSans"});
+        choice.hint = QFont::SansSerif;
+        choice.heaviest = true;
+    }
+    return choice;
+}
+
+// Asking the font database whether a face is installed goes through the system's font
+// substitution rules each time, which makes it one of the dearest steps of the start-up:
+// each face is looked up once per run.
+const TFaceChoice& CachedChoice(std::string_view face) {
+    static std::map<std::string, TFaceChoice, std::less<>> choices;
+    auto found = choices.find(face);
+    if (found == choices.end()) {
+        found = choices.emplace(std::string(face), ChooseFace(face)).first;
+    }
+    return found->second;
+}
+
 } // namespace
 
 QFont MakeFont(std::string_view face, int pixelHeight, bool bold) {
-    const QString name = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
-    QFont font(name);
-    QFont::Weight weight = bold ? QFont::Bold : QFont::Normal;
-    if (!QFontDatabase::hasFamily(name)) {
-        QString family;
-        if (face == "Courier New") {
-            family = FirstInstalled({"Liberation Mono", "Cousine", "DejaVu Sans Mono",
-                                     "Noto Sans Mono", "Nimbus Mono PS", "FreeMono"});
-            if (family.isEmpty()) {
-                family = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-            }
-            font.setStyleHint(QFont::TypeWriter);
-            font.setFixedPitch(true);
-        } else if (face == "MS Sans Serif") {
-            family = FirstInstalled({"Microsoft Sans Serif", "Liberation Sans", "Arimo",
-                                     "DejaVu Sans", "Nimbus Sans", "FreeSans"});
-            font.setStyleHint(QFont::SansSerif);
-        } else if (face == "Arial Black") {
-            family = FirstInstalled(
-                {"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans", "FreeSans"});
-            font.setStyleHint(QFont::SansSerif);
-            weight = QFont::Black;
-        }
-        if (!family.isEmpty()) {
-            font.setFamily(family);
-        }
+    const TFaceChoice& choice = CachedChoice(face);
+    QFont font(QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size())));
+    if (choice.hint != QFont::AnyStyle) {
+        font.setStyleHint(choice.hint);
+    }
+    if (choice.fixedPitch) {
+        font.setFixedPitch(true);
+    }
+    if (!choice.family.isEmpty()) {
+        font.setFamily(choice.family);
     }
     font.setPixelSize(pixelHeight);
-    font.setWeight(weight);
+    font.setWeight(choice.heaviest ? QFont::Black : (bold ? QFont::Bold : QFont::Normal));
     return font;
 }
 

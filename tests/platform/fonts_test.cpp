@@ -50,5 +50,17 @@ TEST(Fonts, WindowFontIsElevenPixelsRegular) {
     EXPECT_EQ(font.weight(), QFont::Normal);
 }
 
+TEST(Fonts, EachRequestGetsItsOwnSizeAndWeight) {
+    // The stand-in for a face is chosen once; size and weight still follow every request.
+    const QFont boldPattern = MakeFont("Courier New", 37, true);
+    const QFont regular = MakeFont("Courier New", 12, false);
+    EXPECT_EQ(boldPattern.family(), regular.family());
+    EXPECT_EQ(boldPattern.pixelSize(), 37);
+    EXPECT_EQ(boldPattern.weight(), QFont::Bold);
+    EXPECT_EQ(regular.pixelSize(), 12);
+    EXPECT_EQ(regular.weight(), QFont::Normal);
+    EXPECT_EQ(MakeFont("MS Sans Serif", 24), MakeFont("MS Sans Serif", 24));
+}
+
 } // namespace
 } // namespace vorla::platform
