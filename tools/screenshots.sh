@@ -1,0 +1,64 @@
+#!/bin/sh
+# Takes the README's screenshots from a built program: the title window, then a game in progress
+# after a few letters, saved as docs/screenshots/title.png and docs/screenshots/game.png.
+# Runs the game on a virtual display of its own (xvfb-run), so it works without a desktop.
+#
+#   tools/screenshots.sh [build-dir] [output-dir]   (defaults: build, docs/screenshots)
+#
+# Needs xvfb-run (xvfb), xdotool and import (imagemagick).
+set -eu
+build_dir=${1:-build}
+out_dir=${2:-docs/screenshots}
+program="$build_dir/src/app/vorla"
+
+for tool in xvfb-run xdotool import; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "tools/screenshots.sh needs $tool (Debian packages xvfb, xdotool, imagemagick)." >&2
+        exit 1
+    fi
+done
+if [ ! -x "$program" ]; then
+    echo "No $program: build the program first (cmake --build $build_dir --target vorla)." >&2
+    exit 1
+fi
+
+if [ -z "${VORLA_SCREENSHOTS_DISPLAY:-}" ]; then
+    # Again, on a virtual display of its own.
+    VORLA_SCREENSHOTS_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
+fi
+
+mkdir -p "$out_dir"
+caption="Vorla Version 3.0"
+unset QT_QPA_PLATFORM VORLA_QUIT_AFTER_FIRST_PAINT
+"$program" >/dev/null 2>&1 &
+game_pid=$!
+trap 'kill "$game_pid" 2>/dev/null || true' EXIT
+
+# The title window: the only window with the caption while no game is open.
+title=$(timeout 30 xdotool search --sync --onlyvisible --name "$caption" | head -n 1)
+sleep 1
+import -window "$title" "$out_dir/title.png"
+
+# A game: Enter on the title window, then a few letters, as a player would type them.
+xdotool windowfocus --sync "$title"
+xdotool key Return
+game=""
+tries=0
+while [ -z "$game" ] && [ "$tries" -lt 100 ]; do
+    game=$(xdotool search --onlyvisible --name "$caption" | grep -vx "$title" | head -n 1 || true)
+    tries=$((tries + 1))
+    sleep 0.1
+done
+if [ -z "$game" ]; then
+    echo "The game window did not open." >&2
+    exit 1
+fi
+xdotool windowfocus --sync "$game"
+sleep 0.5
+for letter in e a s w k; do
+    xdotool key "$letter"
+    sleep 0.2
+done
+sleep 0.5
+import -window "$game" "$out_dir/game.png"
+echo "Saved $out_dir/title.png and $out_dir/game.png"
