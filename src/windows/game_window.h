@@ -24,12 +24,12 @@ public:
     TForm2();
     ~TForm2() override;
 
-    QLabel* Label1;       // the revealed pattern
-    QLabel* Label2;       // the question line
-    QLabel* Label3;       // the score line
-    QPushButton* Button1; // "Proposer un mot": opens the proposal dialog; holds the focus
-    QLabel* Image1;       // holds the background tile; never shown itself
-    QLabel* Label4;       // the letters tried
+    QLabel* Label1 = nullptr;       // the revealed pattern
+    QLabel* Label2 = nullptr;       // the question line
+    QLabel* Label3 = nullptr;       // the score line
+    QPushButton* Button1 = nullptr; // "Proposer un mot": opens the proposal dialog; holds the focus
+    QLabel* Image1 = nullptr;       // holds the background tile; never shown itself
+    QLabel* Label4 = nullptr;       // the letters tried
 
     // Fills the program's word list (WordList) from the embedded resource.
     void FormCreate();
