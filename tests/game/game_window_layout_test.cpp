@@ -1,4 +1,5 @@
 #include "game_rig.h"
+#include "platform/application.h"
 #include "support/modal_box_catcher.h"
 #include "support/modal_run.h"
 #include "support/typing.h"
@@ -126,7 +127,8 @@ TEST(GameWindowLayout, IsCentredTheFirstTimeThenShownWhereItWas) {
         rig.Window.move(rig.Window.pos() + QPoint(-40, 25));
     });
     const QRect screen = QApplication::primaryScreen()->geometry();
-    EXPECT_LE((rig.Window.frameGeometry().center() - screen.center()).manhattanLength(), 70);
+    // Centred up to the width of the window's frame.
+    EXPECT_LE((first.center() - screen.center()).manhattanLength(), 16);
     QRect second;
     testing::RunModal(rig.Window, [&] { second = rig.Window.geometry(); });
     EXPECT_EQ(second.topLeft(), first.topLeft() + QPoint(-40, 25));
@@ -140,6 +142,18 @@ TEST(GameWindowCreation, LoadsTheWordListWhenCreated) {
     window.Create();
     EXPECT_EQ(WordList.WordCount(), 3);
     EXPECT_EQ(WordList.WordAt(1), "ARBRE");
+}
+
+TEST(GameWindowCreation, TheApplicationCreatesItAndItsCreationLoadsTheList) {
+    const ScopedResource list("LISTE", ResourceType::RCData, "ZOO\r\nY\r\n");
+    {
+        platform::TApplication application;
+        application.CreateForm(Form2);
+        ASSERT_NE(Form2, nullptr);
+        EXPECT_FALSE(Form2->isVisible());
+        EXPECT_EQ(WordList.WordCount(), 2);
+    }
+    Form2 = nullptr;
 }
 
 TEST(GameWindowCreation, MissingWordListGivesTheErrorBoxAndTheWindowAllTheSame) {

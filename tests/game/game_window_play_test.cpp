@@ -317,6 +317,19 @@ TEST(GamePlay, EscDoesNothing) {
     EXPECT_TRUE(catcher.Boxes().empty());
 }
 
+TEST(GamePlay, WithoutADialogTheButtonDoesNothing) {
+    GameRig rig;
+    Form3 = nullptr;
+    bool stillOpen = false;
+    testing::RunModal(rig.Window, [&] {
+        PressKey(Qt::Key_Return);
+        QTest::mouseClick(rig.Window.Button1, Qt::LeftButton);
+        stillOpen = rig.Window.isVisible() && rig.Window.ModalResult() == mrNone;
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(rig.Question(), QuestionLine(1));
+}
+
 TEST(GamePlay, ProposalThroughTheDialogWins) {
     GameRig rig;
     ModalBoxCatcher catcher;
