@@ -1,0 +1,110 @@
+// What one paint of the game window costs: the 35 tiles of the background, the gallows figure
+// with all eleven strokes, the four labels and the button, rendered into an offscreen image as
+// the window paints itself, beside a plain fill of the same area in the same run. Goal: a paint
+// under 2 ms at scale 1. Runs on Qt's offscreen platform unless told otherwise.
+//
+// The figure has its eleven strokes only while the loss notice of the eleventh miss is up, so
+// the benchmarks run from inside that notice.
+#include "runtime/random.h"
+#include "runtime/resources.h"
+#include "windows/game_window.h"
+#include "windows/proposal_dialog.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int ClientWidth = 688;
+constexpr int ClientHeight = 446;
+
+vorla::TForm2* window = nullptr;
+
+QImage Surface(int scale) {
+    QImage image(ClientWidth * scale, ClientHeight * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::black);
+    return image;
+}
+
+void BM_PaintGameWindow(benchmark::State& state) {
+    if (window == nullptr || window->Game().MissCount() != vorla::TGame::MaxMisses) {
+        state.SkipWithError("the game window does not show the whole figure");
+        return;
+    }
+    QImage image = Surface(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        window->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PaintGameWindow)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The baseline: the least any paint of that area does, one opaque fill.
+void BM_FillSameArea(benchmark::State& state) {
+    QImage image = Surface(static_cast<int>(state.range(0)));
+    const QColor maroon(128, 0, 0);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.fillRect(QRect(0, 0, ClientWidth, ClientHeight), maroon);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_FillSameArea)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+
+    // A one-word list: every letter but Z and O is a miss.
+    const vorla::ScopedResource list("LISTE", vorla::ResourceType::RCData, "ZOO\r\n");
+    vorla::RandSeed(1);
+    vorla::TForm3 dialog;
+    vorla::Form3 = &dialog;
+    vorla::TForm2 form;
+    form.Create();
+    window = &form;
+    form.Show(); // starts the game
+
+    for (char letter = 'A'; letter < 'K'; ++letter) {
+        char key = letter;
+        form.FormKeyPress(key);
+    }
+    QTimer::singleShot(0, [] {
+        benchmark::RunSpecifiedBenchmarks();
+        if (QWidget* notice = QApplication::activeModalWidget()) {
+            notice->close();
+        }
+    });
+    char eleventh = 'K';
+    form.FormKeyPress(eleventh);
+
+    benchmark::Shutdown();
+    window = nullptr;
+    vorla::Form3 = nullptr;
+    return 0;
+}

@@ -1,0 +1,162 @@
+#include "windows/game_window.h"
+
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/message_boxes.h"
+#include "platform/pictures.h"
+#include "rules/background.h"
+#include "rules/gallows.h"
+#include "rules/key_filters.h"
+#include "windows/proposal.h"
+#include "windows/proposal_dialog.h"
+#include "windows/word_list_instance.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <exception>
+
+namespace vorla {
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+constexpr QColor Maroon(128, 0, 0);
+constexpr QColor Yellow(255, 255, 0);
+
+// The background tile, or a null picture when it cannot be read: the window is then simply
+// maroon behind the figure, which is better than no game window at all.
+QPixmap LoadTile() {
+    try {
+        return QPixmap::fromImage(platform::LoadPicture("FOND", ResourceType::RCData));
+    } catch (const std::exception&) {
+        return QPixmap();
+    }
+}
+
+} // namespace
+
+TForm2::TForm2()
+    : game_(WordList, *this) {
+    SetBorder(platform::TBorderStyle::Single,
+              platform::TBorderIcons{.SystemMenu = true, .Minimize = true, .Maximize = false});
+    SetClientSize(688, 446);
+    SetColor(Maroon);
+    SetCaption("Vorla Version 3.0");
+    setFont(platform::WindowFont());
+
+    // The stored captions give the labels their first sizes; every game replaces them before
+    // the window is first seen.
+    const QFont patternFont = platform::MakeFont("Courier New", 37, true);
+    const QFont lineFont = platform::MakeFont("MS Sans Serif", 13, true);
+    const QFont triedFont = platform::MakeFont("Courier New", 21, true);
+    Label1 = platform::MakeLabel(this, 40, 112, "anticonstitutionnellement", patternFont, Yellow);
+    Label2 = platform::MakeLabel(this, 24, 24, "Label2", lineFont, Yellow);
+    Label3 = platform::MakeLabel(this, 24, 48, "Label3", lineFont, Yellow);
+
+    tile_ = LoadTile();
+    Image1 = new QLabel(this);
+    Image1->setPixmap(tile_);
+    Image1->setGeometry(136, 200, tile_.width(), tile_.height());
+    Image1->setVisible(false);
+
+    Label4 = platform::MakeLabel(this, 336, 392, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", triedFont, Yellow);
+
+    Button1 = new QPushButton(QStringLiteral("Proposer un mot"), this);
+    Button1->setGeometry(144, 368, 161, 33);
+    Button1->setAutoDefault(false);
+    Button1->setFocus();
+    SetDefaultButton(Button1);
+
+    OnCreate = [this] {
+        FormCreate();
+    };
+    OnShow = [this] {
+        FormShow();
+    };
+    OnPaint = [this](QPainter& painter) {
+        FormPaint(painter);
+    };
+    OnKeyPress = [this](char& key) {
+        FormKeyPress(key);
+    };
+    platform::SetOnKeyPress(Button1, [this](char& key) { FormKeyPress(key); });
+    platform::SetOnClick(Button1, [this] { Button1Click(); });
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::FormCreate() {
+    WordList.LoadFromResource();
+}
+
+void TForm2::FormShow() {
+    Button1->setFocus();
+    game_.StartGame();
+}
+
+void TForm2::FormKeyPress(char& Key) {
+    const TGameKey typed = FilterGameKey(Key);
+    Key = typed.Key;
+    if (typed.IsLetter) {
+        game_.GuessLetter(Key);
+    }
+}
+
+void TForm2::Button1Click() {
+    if (Form3 == nullptr) {
+        return; // no dialog to ask
+    }
+    if (Form3->ShowModal() == platform::mrOk) {
+        game_.ProposeWord(Proposal);
+    }
+}
+
+void TForm2::FormPaint(QPainter& painter) {
+    Canvas.Replay(painter, TileBackground(width(), height(), Image1->width(), Image1->height()),
+                  tile_);
+    Canvas.Replay(painter, DrawGallows(game_.MissCount()));
+}
+
+void TForm2::ShowPattern(const std::string& text) {
+    platform::SetCaption(Label1, text);
+}
+
+void TForm2::ShowTried(const std::string& text) {
+    platform::SetCaption(Label4, text);
+}
+
+void TForm2::ShowQuestion(const std::string& text) {
+    platform::SetCaption(Label2, text);
+}
+
+void TForm2::ShowScore(const std::string& text) {
+    platform::SetCaption(Label3, text);
+}
+
+void TForm2::ShowNotice(const std::string& text) {
+    // The labels repaint when the event loop next runs, which would be inside the notice: paint
+    // them now, so that what the game has just shown (the completed word, the letter tried) is
+    // on the screen before the notice comes over it.
+    if (isVisible()) {
+        repaint();
+    }
+    platform::ShowMessage(text);
+}
+
+// Qt draws only inside a paint event: an immediate repaint is how what the game asks for is on
+// the screen before it goes on (the eleventh stroke before the loss notice, for one).
+void TForm2::RepaintGame() {
+    repaint();
+}
+
+void TForm2::DrawFigure() {
+    repaint();
+}
+
+void TForm2::CloseGame() {
+    SetModalResult(platform::mrOk);
+}
+
+} // namespace vorla

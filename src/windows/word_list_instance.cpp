@@ -1,0 +1,7 @@
+#include "windows/word_list_instance.h"
+
+namespace vorla {
+
+TWordList WordList;
+
+} // namespace vorla

@@ -1,0 +1,84 @@
+#include "game_rig.h"
+
+#include "platform/windows1252.h"
+#include "runtime/random.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+namespace vorla::testing {
+
+GameRig::GameRig(std::string_view words)
+    : list_("LISTE", ResourceType::RCData, words) {
+    RandSeed(20240601);
+    Form3 = &Dialog;
+    Window.Create();
+}
+
+GameRig::~GameRig() {
+    Form3 = nullptr;
+}
+
+std::string GameRig::Pattern() const {
+    return platform::ToWin1252(Window.Label1->text());
+}
+
+std::string GameRig::Question() const {
+    return platform::ToWin1252(Window.Label2->text());
+}
+
+std::string GameRig::Score() const {
+    return platform::ToWin1252(Window.Label3->text());
+}
+
+std::string GameRig::Tried() const {
+    return platform::ToWin1252(Window.Label4->text());
+}
+
+QImage ScreenImage(QWidget* window) {
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+NoticeSpy::NoticeSpy(std::function<void(QMessageBox&)> seen)
+    : seen_(std::move(seen)) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+NoticeSpy::~NoticeSpy() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool NoticeSpy::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            seen_(*box);
+        }
+    }
+    return false;
+}
+
+WhenModal::WhenModal(platform::TForm& form, std::function<void()> action)
+    : form_(form)
+    , action_(std::move(action)) {
+    timer_.setInterval(1);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        // A platform that never reports the form active gets half a second.
+        if (done_ || !form_.IsModal() || (!form_.isActiveWindow() && ++waits_ < 500)) {
+            return;
+        }
+        done_ = true;
+        timer_.stop();
+        action_();
+    });
+    timer_.start();
+}
+
+} // namespace vorla::testing
