@@ -5,6 +5,9 @@
 #include "runtime/resources.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <utility>
 
 namespace vorla {
 namespace {
@@ -28,14 +31,19 @@ std::size_t LineCountHint(std::string_view text) {
 void TWordList::LoadFromResource() {
     const ResourceBytes bytes = FindResource(ResourceName, ResourceType::RCData);
     LoadFromText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    wordCount_ = static_cast<std::int32_t>(words_.size());
+    wordCount_ = static_cast<std::int32_t>(ends_.size());
 }
 
 void TWordList::LoadFromText(std::string_view text) {
-    words_.clear();
     // The end of the text counts as a NUL byte, and a NUL byte ends it.
     text = text.substr(0, text.find('\0'));
-    words_.reserve(LineCountHint(text));
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("word list text longer than 4 GiB");
+    }
+    std::string bytes;
+    std::vector<std::uint32_t> ends;
+    bytes.reserve(text.size());
+    ends.reserve(LineCountHint(text));
     const char* pos = text.data();
     const char* const end = pos + text.size();
     while (pos != end) {
@@ -43,7 +51,8 @@ void TWordList::LoadFromText(std::string_view text) {
         while (stop != end && *stop != '\r' && *stop != '\n') {
             ++stop;
         }
-        words_.emplace_back(pos, stop);
+        bytes.append(pos, stop);
+        ends.push_back(static_cast<std::uint32_t>(bytes.size()));
         pos = stop;
         if (pos != end && *pos == '\r') {
             ++pos;
@@ -52,13 +61,17 @@ void TWordList::LoadFromText(std::string_view text) {
             ++pos;
         }
     }
+    bytes_ = std::move(bytes);
+    ends_ = std::move(ends);
 }
 
 std::string TWordList::WordAt(std::int32_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= words_.size()) {
+    if (index < 0 || static_cast<std::size_t>(index) >= ends_.size()) {
         throw EStringListError(index);
     }
-    return words_[static_cast<std::size_t>(index)];
+    const auto i = static_cast<std::size_t>(index);
+    const std::size_t start = i == 0 ? 0 : ends_[i - 1];
+    return bytes_.substr(start, ends_[i] - start);
 }
 
 std::string TWordList::PickWord() const {

@@ -33,7 +33,11 @@ public:
     std::int32_t WordCount() const { return wordCount_; }
 
 private:
-    std::vector<std::string> words_;
+    // The words' bytes one after another, without their line ends; word i ends at ends_[i] and
+    // starts where word i - 1 ends. Two blocks rather than one string per word: the list is
+    // loaded at start-up, where each fresh page of memory costs a page fault.
+    std::string bytes_;
+    std::vector<std::uint32_t> ends_;
     std::int32_t wordCount_ = 0;
 };
 
