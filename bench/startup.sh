@@ -3,14 +3,16 @@
 # least Qt Widgets program that shows a window of the same size with a label and a button, both
 # on Qt's offscreen platform, measured side by side in one run.
 #
-#   bench/startup.sh [build-dir] [runs]        (defaults: build, 30)
+#   bench/startup.sh [build-dir] [runs]        (defaults: build, 40)
 #
-# Reports the median wall time (hyperfine when installed, else GNU time) and the median peak
-# resident memory (GNU time) of each, and their ratios. The goal is at most 1.25 times the
-# minimal program's figures.
+# The two programs take turns, so that both see the same machine load. Reports for each the
+# median wall time and the median peak resident memory (GNU time), and the ratios;
+# the goal is at most 1.25 times the minimal program's figures. Wall times come from hyperfine
+# when it is installed (no wrapper process), else from the clock around each run.
 set -eu
 build_dir=${1:-build}
-runs=${2:-30}
+runs=${2:-40}
+runs=$(((runs + 4) / 5 * 5)) # whole blocks of five
 program="$build_dir/src/app/vorla"
 minimal="$build_dir/bench/bench_minimal_window"
 for binary in "$program" "$minimal"; do
@@ -30,36 +32,60 @@ trap 'rm -rf "$work"' EXIT
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Wall time and peak memory of every run, one "seconds kilobytes" line each, the two programs
-# taking turns so that both see the same machine load.
+# Peak memory of one run, in kB.
+peak_rss() {
+    /usr/bin/time -f '%M' -o "$work/rss" "$1" >/dev/null 2>&1
+    cat "$work/rss"
+}
+
+# Wall time of one run, in seconds, without any wrapper process.
+wall() {
+    start=$(date +%s%N)
+    "$1" >/dev/null 2>&1
+    end=$(date +%s%N)
+    echo "$(((end - start) / 1000))" | awk '{ print $1 / 1e6 }'
+}
+
 i=0
 while [ "$i" -lt "$runs" ]; do
-    for name in program minimal; do
-        eval binary=\$$name
-        /usr/bin/time -f '%e %M' -o "$work/one" "$binary" >/dev/null 2>&1
-        cat "$work/one" >>"$work/$name.time"
-    done
+    peak_rss "$program" >>"$work/program.rss"
+    peak_rss "$minimal" >>"$work/minimal.rss"
     i=$((i + 1))
 done
 
 if command -v hyperfine >/dev/null 2>&1; then
-    hyperfine --warmup 3 --runs "$runs" --style none --export-json "$work/hyperfine.json" \
-        -n vorla "$program" -n minimal "$minimal" >/dev/null 2>&1
-    python3 - "$work/hyperfine.json" >"$work/walls" <<'PY'
+    # Blocks of five runs, the programs taking turns block after block.
+    wall_tool="hyperfine, blocks of 5 runs taking turns"
+    rounds=$((runs / 5))
+    i=0
+    while [ "$i" -lt "$rounds" ]; do
+        hyperfine -N --warmup 1 --runs 5 --style none --export-json "$work/round.json" \
+            -n vorla "$program" -n minimal "$minimal" >/dev/null 2>&1
+        python3 - "$work/round.json" "$work" <<'PY'
 import json, sys
 for result in json.load(open(sys.argv[1]))["results"]:
-    print(result["command"], result["median"])
+    name = "program" if result["command"] == "vorla" else "minimal"
+    with open(sys.argv[2] + "/" + name + ".wall", "a") as out:
+        out.writelines("%f\n" % t for t in result["times"])
 PY
-    program_wall=$(awk '$1 == "vorla" { print $2 }' "$work/walls")
-    minimal_wall=$(awk '$1 == "minimal" { print $2 }' "$work/walls")
-    wall_tool="hyperfine"
+        i=$((i + 1))
+    done
 else
-    program_wall=$(cut -d' ' -f1 "$work/program.time" | median)
-    minimal_wall=$(cut -d' ' -f1 "$work/minimal.time" | median)
-    wall_tool="GNU time"
+    wall_tool="date, runs taking turns"
+    wall "$program" >/dev/null
+    wall "$minimal" >/dev/null
+    i=0
+    while [ "$i" -lt "$runs" ]; do
+        wall "$program" >>"$work/program.wall"
+        wall "$minimal" >>"$work/minimal.wall"
+        i=$((i + 1))
+    done
 fi
-program_rss=$(cut -d' ' -f2 "$work/program.time" | median)
-minimal_rss=$(cut -d' ' -f2 "$work/minimal.time" | median)
+
+program_wall=$(median <"$work/program.wall")
+minimal_wall=$(median <"$work/minimal.wall")
+program_rss=$(median <"$work/program.rss")
+minimal_rss=$(median <"$work/minimal.rss")
 
 awk -v runs="$runs" -v tool="$wall_tool" -v pw="$program_wall" -v mw="$minimal_wall" \
     -v pr="$program_rss" -v mr="$minimal_rss" 'BEGIN {
@@ -68,5 +94,6 @@ awk -v runs="$runs" -v tool="$wall_tool" -v pw="$program_wall" -v mw="$minimal_w
     printf "%-10s %13.1f ms %13.1f MB\n", "vorla", pw * 1000, pr / 1024
     printf "%-10s %13.1f ms %13.1f MB\n", "minimal", mw * 1000, mr / 1024
     printf "%-10s %15.2fx %15.2fx   (goal: at most 1.25x)\n", "ratio", pw / mw, pr / mr
-    printf "wall time by %s, peak RSS by GNU time\n", tool
+    printf "wall time by %s; peak RSS by GNU time\n", tool
 }'
+
