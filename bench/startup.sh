@@ -13,7 +13,7 @@ set -eu
 build_dir=${1:-build}
 runs=${2:-40}
 runs=$(((runs + 4) / 5 * 5)) # whole blocks of five
-program="$build_dir/src/app/vorla"
+program="$build_dir/vorla"
 minimal="$build_dir/bench/bench_minimal_window"
 for binary in "$program" "$minimal"; do
     if [ ! -x "$binary" ]; then

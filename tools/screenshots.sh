@@ -9,7 +9,7 @@
 set -eu
 build_dir=${1:-build}
 out_dir=${2:-docs/screenshots}
-program="$build_dir/src/app/vorla"
+program="$build_dir/vorla"
 
 for tool in xvfb-run xdotool import; do
     if ! command -v "$tool" >/dev/null 2>&1; then
