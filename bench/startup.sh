@@ -14,10 +14,10 @@ build_dir=${1:-build}
 runs=${2:-40}
 runs=$(((runs + 4) / 5 * 5)) # whole blocks of five
 program="$build_dir/vorla"
-minimal="$build_dir/bench/bench_minimal_window"
+minimal="$build_dir/bench/minimal_window"
 for binary in "$program" "$minimal"; do
     if [ ! -x "$binary" ]; then
-        echo "No $binary: build the targets vorla and bench_minimal_window first." >&2
+        echo "No $binary: build the targets vorla and minimal_window first." >&2
         exit 1
     fi
 done
