@@ -64,7 +64,7 @@ void CheckTiles(std::int32_t clientWidth, std::int32_t clientHeight, std::int32_
         columns = Reachable(std::int64_t{clientWidth} / tileWidth + 2, tileWidth);
         rows = Reachable(std::int64_t{clientHeight} / tileHeight + 2, tileHeight);
     }
-    if (columns * rows > (std::int64_t{1} << 20)) {
+    if (columns * rows > MaxCheckedTiles) {
         return;
     }
     const std::vector<TDrawCommand> commands =

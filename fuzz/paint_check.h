@@ -18,8 +18,9 @@ void CheckGallows(std::int32_t missCount);
 // TileBackground: Draw commands at (C x tileWidth, R x tileHeight), column by column, for
 // clientWidth div tileWidth + 2 columns and clientHeight div tileHeight + 2 rows, corners beyond
 // 32-bit coordinates left out; none for a tile under one pixel. Arguments that would ask for more
-// than about a million tiles are not drawn (the window never asks for them). Fails through
-// Fail().
+// than MaxCheckedTiles are not drawn: the window asks for 35, and big tilings only slow the
+// fuzzer down. Fails through Fail().
+inline constexpr std::int64_t MaxCheckedTiles = 1 << 14;
 void CheckTiles(std::int32_t clientWidth, std::int32_t clientHeight, std::int32_t tileWidth,
                 std::int32_t tileHeight);
 
