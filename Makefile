@@ -38,8 +38,9 @@ test-sanitize: deps
 
 # libFuzzer (clang++, with AddressSanitizer and UndefinedBehaviorSanitizer) on the word list
 # loader and on whole games, FUZZ_SECONDS each, starting from the committed seeds in
-# fuzz/corpus/<target>/, which are only read; what the run finds goes to $(FUZZ_DIR)/corpus/ and a
-# failing input to $(FUZZ_DIR)/artifacts/. Keep a failing input in tests/fuzz/cases/<target>/.
+# fuzz/corpus/<target>/ and the inputs that once found a fault, tests/fuzz/cases/<target>/ (both
+# only read); what the run finds goes to $(FUZZ_DIR)/corpus/ and a failing input to
+# $(FUZZ_DIR)/artifacts/. Keep a failing input, once fixed, in tests/fuzz/cases/<target>/.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = word_list game
@@ -52,10 +53,11 @@ fuzz: deps
 	@for t in $(FUZZ_TARGETS); do \
 		mkdir -p $(FUZZ_DIR)/corpus/$$t $(FUZZ_DIR)/artifacts; \
 		log=$(FUZZ_DIR)/fuzz_$$t.log; \
+		cases=tests/fuzz/cases/$$t; [ -d $$cases ] || cases=; \
 		echo "== fuzz_$$t, $(FUZZ_SECONDS) s (log: $$log)"; \
 		if ! $(FUZZ_DIR)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 			-print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/artifacts/$$t- \
-			$(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t >$$log 2>&1; then \
+			$(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t $$cases >$$log 2>&1; then \
 			tail -n 60 $$log; exit 1; \
 		fi; \
 		grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|stat::|Done )' $$log; \

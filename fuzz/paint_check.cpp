@@ -71,14 +71,13 @@ void CheckTiles(std::int32_t clientWidth, std::int32_t clientHeight, std::int32_
         TileBackground(clientWidth, clientHeight, tileWidth, tileHeight);
     Require(static_cast<std::int64_t>(commands.size()) == columns * rows,
             "TileBackground gave the wrong number of tiles");
-    std::size_t i = 0;
-    for (std::int64_t c = 0; c < columns; ++c) {
-        for (std::int64_t r = 0; r < rows; ++r, ++i) {
-            const TDrawCommand expected =
-                TDrawCommand::Draw(TPoint{static_cast<std::int32_t>(c * tileWidth),
-                                          static_cast<std::int32_t>(r * tileHeight)});
-            Require(commands[i] == expected, "a tile is out of place or out of order");
-        }
+    // Column by column, each from top to bottom.
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const auto c = static_cast<std::int64_t>(i) / rows;
+        const auto r = static_cast<std::int64_t>(i) % rows;
+        const TDrawCommand expected = TDrawCommand::Draw(TPoint{
+            static_cast<std::int32_t>(c * tileWidth), static_cast<std::int32_t>(r * tileHeight)});
+        Require(commands[i] == expected, "a tile is out of place or out of order");
     }
 }
 
