@@ -53,35 +53,34 @@ struct TWindowReferences {
 } // namespace
 
 int RunApplication() {
-    // 1. The word list (WordList) exists, empty, before any window; the game window fills it.
+    // 1.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vorla.Vorla"));
     QGuiApplication::setWindowIcon(platform::LoadIcon("MAINICON"));
 
     int exitCode = 0;
     {
         const TWindowReferences references;
-        platform::TApplication application; // destroys the windows before the list goes
-        // 3.
+        platform::TApplication application; // destroys the windows at the end of this block
+        // 2.
         platform::TApplication::SetTitle("Vorla");
-        // 4-6.
+        // 3.
         application.CreateForm(Form1);
         application.CreateForm(Form2);
         application.CreateForm(Form3);
-        // 7.
+        // 4.
         std::optional<TFirstPaintQuit> firstPaintQuit;
         if (QuitAfterFirstPaint()) {
             firstPaintQuit.emplace(Form1);
         }
         exitCode = application.Run();
     }
-    // 8. The windows are gone: the list's words go with them.
+    // 5. The windows are gone: nothing reads the list any more.
     WordList = TWordList();
     return exitCode;
 }
 
 int RunProgram(int argc, char** argv) {
     try {
-        // 2. The theme step comes before the QApplication.
         platform::ApplySystemStyle();
         TDisplayGuard displayGuard(argc > 0 && argv[0] != nullptr ? argv[0] : "vorla");
         platform::TGuardedApplication qt(argc, argv);
