@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -100,6 +101,23 @@ TEST(StartUp, MissingListIsShownInTheErrorBoxAndTheProgramRunsOn) {
     EXPECT_EQ(box.Text, QStringLiteral("Ressource LISTE non trouvée"));
     EXPECT_EQ(box.Icon, QMessageBox::Critical);
     EXPECT_EQ(box.Buttons, QStringList{QStringLiteral("OK")});
+}
+
+TEST(StartUp, MissingTitlePictureIsShownInTheErrorBoxAndTheTitleWindowShowsWithoutIt) {
+    const ScopedMissingResource noPicture("TITRE", ResourceType::RCData);
+    ModalBoxCatcher catcher;
+    bool titleShown = false;
+    bool pictureEmpty = false;
+    const int exitCode = RunProgramWith([&] {
+        titleShown = Form1->isVisible() && Form1->isActiveWindow();
+        pictureEmpty = Form1->Image1->pixmap().isNull();
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(titleShown);
+    EXPECT_TRUE(pictureEmpty);
+    ASSERT_EQ(catcher.Boxes().size(), 1u);
+    EXPECT_EQ(catcher.Boxes()[0].Caption, QStringLiteral("Vorla"));
+    EXPECT_EQ(catcher.Boxes()[0].Text, QStringLiteral("Ressource TITRE non trouvée"));
 }
 
 TEST(StartUp, ClosingTheTitleWindowEndsTheRunWithExitCodeZero) {
