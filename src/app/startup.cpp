@@ -53,7 +53,7 @@ struct TWindowReferences {
 } // namespace
 
 int RunApplication() {
-    // 1.
+    // The word list exists, empty, before any window (windows/word_list_instance.h).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vorla.Vorla"));
     QGuiApplication::setWindowIcon(platform::LoadIcon("MAINICON"));
 
@@ -61,20 +61,18 @@ int RunApplication() {
     {
         const TWindowReferences references;
         platform::TApplication application; // destroys the windows at the end of this block
-        // 2.
         platform::TApplication::SetTitle("Vorla");
-        // 3.
+        // Created once, in this order; creating the game window loads the word list.
         application.CreateForm(Form1);
         application.CreateForm(Form2);
         application.CreateForm(Form3);
-        // 4.
         std::optional<TFirstPaintQuit> firstPaintQuit;
         if (QuitAfterFirstPaint()) {
             firstPaintQuit.emplace(Form1);
         }
         exitCode = application.Run();
     }
-    // 5. The windows are gone: nothing reads the list any more.
+    // The windows are gone: nothing reads the list any more.
     WordList = TWordList();
     return exitCode;
 }
@@ -85,6 +83,7 @@ int RunProgram(int argc, char** argv) {
         TDisplayGuard displayGuard(argc > 0 && argv[0] != nullptr ? argv[0] : "vorla");
         platform::TGuardedApplication qt(argc, argv);
         displayGuard.Release();
+        platform::UseFrenchPlatformTexts();
         return RunApplication();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Vorla could not start: %s\n", error.what());

@@ -1,6 +1,9 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace vorla::platform {
 namespace {
@@ -54,6 +57,18 @@ void TApplication::Terminate() {
 
 void ApplySystemStyle() {
     QApplication::setDesktopSettingsAware(true);
+}
+
+bool UseFrenchPlatformTexts() {
+    // Owned by the application, so it lives as long as the widgets that use it.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    const QLocale french(QLocale::French, QLocale::France);
+    if (!translator->load(french, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
 
 } // namespace vorla::platform

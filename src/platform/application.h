@@ -69,4 +69,10 @@ private:
 // the QApplication is made.
 void ApplySystemStyle();
 
+// Makes the texts that Qt's own widgets show the player French, as the rest of the program is
+// (the edit field's context menu: "Coller", "Annuler", ...), where Qt's French translations are
+// installed; otherwise they stay as Qt has them. Call it once the QApplication exists. Returns
+// whether the translations were found.
+bool UseFrenchPlatformTexts();
+
 } // namespace vorla::platform

@@ -4,8 +4,12 @@
 #include "runtime/exceptions.h"
 #include "support/modal_box_catcher.h"
 
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace vorla::platform {
 namespace {
@@ -84,6 +88,21 @@ TEST(Application, TerminateClosesAnOpenModalFormAsCancelled) {
     EXPECT_EQ(application.Run(), 0);
     EXPECT_EQ(result, mrCancel);
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// The edit field's context menu is the one place where Qt's own texts meet the player.
+TEST(Application, PlatformTextsAreFrench) {
+    ASSERT_TRUE(UseFrenchPlatformTexts())
+        << "Qt's French translations are missing (Debian package qt6-translations-l10n)";
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        texts << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("Coller")))
+        << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("Paste")));
 }
 
 TEST(Application, TitleIsVorlaAndNotQtsDisplayName) {
