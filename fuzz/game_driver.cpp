@@ -109,17 +109,9 @@ std::int32_t TGameDriver::TakeInt32() {
     return static_cast<std::int32_t>(value);
 }
 
-void TGameDriver::RunCommand(unsigned char command) {
+// Repaints and reseeding, allowed both during play and while a notice is up.
+void TGameDriver::RunRepaintCommand(unsigned char command) {
     switch (command) {
-    case '!':
-        Start();
-        break;
-    case '?':
-        Propose(Take(Next()));
-        break;
-    case '=':
-        Propose(TypeIntoProposalField(Take(Next())));
-        break;
     case '#': {
         const int w = Next(), h = Next(), tw = Next(), th = Next();
         Repaint(game_.MissCount(), 3 * w, 2 * h, tw - 1, th - 1);
@@ -131,8 +123,26 @@ void TGameDriver::RunCommand(unsigned char command) {
         Repaint(misses, w, h, tw, th);
         break;
     }
-    case '@':
+    default: // '@'
         RandSeed(Next());
+    }
+}
+
+void TGameDriver::RunCommand(unsigned char command) {
+    switch (command) {
+    case '!':
+        Start();
+        break;
+    case '?':
+        Propose(Take(Next()));
+        break;
+    case '=':
+        Propose(TypeIntoProposalField(Take(Next())));
+        break;
+    case '#':
+    case '%':
+    case '@':
+        RunRepaintCommand(command);
         break;
     case '~': // no notice on screen
         break;
@@ -166,19 +176,10 @@ void TGameDriver::RunWhileNoticeShown(unsigned char command) {
         }
         break;
     }
-    case '#': {
-        const int w = Next(), h = Next(), tw = Next(), th = Next();
-        Repaint(game_.MissCount(), 3 * w, 2 * h, tw - 1, th - 1);
-        break;
-    }
-    case '%': {
-        const std::int32_t misses = TakeInt32();
-        const std::int32_t w = TakeInt32(), h = TakeInt32(), tw = TakeInt32(), th = TakeInt32();
-        Repaint(misses, w, h, tw, th);
-        break;
-    }
+    case '#':
+    case '%':
     case '@':
-        RandSeed(Next());
+        RunRepaintCommand(command);
         break;
     default:
         game_.GuessLetter(FilterGameKey(static_cast<char>(command)).Key);

@@ -61,6 +61,7 @@ private:
 
     void RunCommand(unsigned char command);
     void RunWhileNoticeShown(unsigned char command);
+    void RunRepaintCommand(unsigned char command);
     void WhileNoticeShown();
 
     void Start();
