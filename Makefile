@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-sanitize bench clean
+.PHONY: all deps build run test test-sanitize fuzz bench clean
 
 all: build
 
@@ -35,6 +35,33 @@ test-sanitize: deps
 		-DVORLA_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)
 	$(SANITIZE_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer (clang++, with AddressSanitizer and UndefinedBehaviorSanitizer) on the word list
+# loader and on whole games, FUZZ_SECONDS each, starting from the committed seeds in
+# fuzz/corpus/<target>/ and the inputs that once found a fault, tests/fuzz/cases/<target>/ (both
+# only read); what the run finds goes to $(FUZZ_DIR)/corpus/ and a failing input to
+# $(FUZZ_DIR)/artifacts/. Keep a failing input, once fixed, in tests/fuzz/cases/<target>/.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = word_list game
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DVORLA_BUILD_FUZZERS=ON -DVORLA_WITH_QT=OFF -DVORLA_BUILD_TESTS=OFF \
+		-DVORLA_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_DIR)/corpus/$$t $(FUZZ_DIR)/artifacts; \
+		log=$(FUZZ_DIR)/fuzz_$$t.log; \
+		cases=tests/fuzz/cases/$$t; [ -d $$cases ] || cases=; \
+		echo "== fuzz_$$t, $(FUZZ_SECONDS) s (log: $$log)"; \
+		if ! $(FUZZ_DIR)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+			-print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/artifacts/$$t- \
+			$(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t $$cases >$$log 2>&1; then \
+			tail -n 60 $$log; exit 1; \
+		fi; \
+		grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|stat::|Done )' $$log; \
+	done
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

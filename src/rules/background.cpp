@@ -11,8 +11,12 @@ std::vector<TDrawCommand> TileBackground(std::int32_t clientWidth, std::int32_t 
         return {};
     }
     // In 64 bits: the two extra columns and rows overflow 32 bits for the largest areas.
-    const std::int64_t columns = clientWidth / tileWidth + 2;
-    const std::int64_t rows = clientHeight / tileHeight + 2;
+    const std::int64_t columns = std::int64_t{clientWidth} / tileWidth + 2;
+    const std::int64_t rows = std::int64_t{clientHeight} / tileHeight + 2;
+    // No row means no tile in any column, however many columns (and the other way round).
+    if (columns < 1 || rows < 1) {
+        return {};
+    }
     constexpr std::int64_t maxCoordinate = std::numeric_limits<std::int32_t>::max();
 
     std::vector<TDrawCommand> commands;
