@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vorla::testing {
+
+// What a monkey run did and reached.
+struct MonkeyFigures {
+    int Events = 0;      // random events sent (the closing down at the end not counted)
+    int ProgramRuns = 0; // start-ups of the program: the monkey may close the title window
+
+    int GamesStarted = 0;
+    int GamesFinished = 0;  // final notice seen
+    int GamesAbandoned = 0; // game window closed before the end
+    int WordsWon = 0;
+    int WordsLost = 0;
+    int RepeatedLetters = 0; // "Lettre déjà proposée !" notices
+    int Notices = 0;         // every notice of the game
+    int DialogsOpened = 0;
+    int ProposalsAccepted = 0; // the dialog closed with mrOk
+    int BlankRefusals = 0;     // the dialog's error box
+    int ErrorBoxes = 0;        // the program's default error box: never expected
+    int ContextMenus = 0;
+    int HighestQuestion = 0;
+    int MostMisses = 0;
+    int BestScore = 0;
+
+    // At the end, with everything closed: the title window active, the game window hidden.
+    bool TitleReachedAtEnd = false;
+
+    std::map<std::string, int> EventKinds; // events sent, by kind
+    std::map<std::string, int> QtMessages; // Qt's warnings during the run, by text
+    std::vector<std::string> Failures;     // broken rules, escaped exceptions, hangs
+
+    // The figures in a few lines, for the test's output.
+    std::string Summary() const;
+};
+
+} // namespace vorla::testing

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vorla::testing {
+
+// How much random input a monkey run sends, and from which seed. Each figure can be overridden
+// from the environment, so that a failing run replays (VORLA_MONKEY_SEED) and slow runs, such
+// as under valgrind, stay short (VORLA_MONKEY_EVENTS, VORLA_MONKEY_SECONDS).
+struct MonkeySettings {
+    std::uint64_t Seed = 1;
+    int Events = 5000; // events sent at most
+    int Seconds = 60;  // no new event once this many seconds have passed, whatever the count
+
+    // `defaults`, with each figure replaced by its environment variable when that holds a
+    // number (a negative or unreadable value is ignored).
+    static MonkeySettings FromEnvironment(const MonkeySettings& defaults);
+};
+
+} // namespace vorla::testing

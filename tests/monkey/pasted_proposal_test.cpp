@@ -1,0 +1,153 @@
+#include "platform/modal_result.h"
+#include "platform/windows1252.h"
+#include "row_name.h"
+#include "support/modal_box_catcher.h"
+#include "support/typing.h"
+#include "title/program_run.h"
+#include "windows/game_window.h"
+#include "windows/proposal.h"
+#include "windows/proposal_dialog.h"
+#include "windows/title_window.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+// Proposals far beyond any word, pasted into the real dialog of a real game: the dialog accepts
+// them whole and the game judges them and goes on, or the dialog refuses them with its error box
+// and the game goes on as it was.
+namespace vorla {
+namespace {
+
+using platform::mrCancel;
+using platform::mrOk;
+using testing::ModalBoxCatcher;
+using testing::ModalWatch;
+using testing::PressKey;
+using testing::RunProgramWith;
+
+constexpr int Megabyte = 1'000'000;
+
+enum class Verdict { Refused, Won, Lost };
+
+struct PasteRow {
+    std::string name;
+    // The text pasted, given the word of the question.
+    std::function<QString(const QString& word)> text;
+    Verdict verdict;
+};
+
+void PrintTo(const PasteRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// `piece` over and over, cut at `length` characters.
+QString Repeated(const QString& piece, int length) {
+    return piece.repeated(length / static_cast<int>(piece.size()) + 1).left(length);
+}
+
+class PastedProposal : public ::testing::TestWithParam<PasteRow> {};
+
+TEST_P(PastedProposal, IsJudgedByTheGameOrRefusedWithTheErrorBox) {
+    Proposal = "EARLIER";
+    ModalBoxCatcher boxes; // records every box and dismisses it
+    std::string word;
+    QString pasted;
+    qsizetype fieldLength = -1;
+    bool openAfterOk = false;
+    qsizetype fieldLengthAfterOk = -1;
+    platform::TModalResult dialogResult = platform::mrNone;
+    bool gameGoesOn = false;
+    int question = 0;
+    int score = -1;
+    bool gameRan = false;
+
+    RunProgramWith([&] {
+        ModalWatch game(*Form2, [&] {
+            word = Form2->Game().CurrentWord();
+            pasted = GetParam().text(platform::FromWin1252(word));
+            ModalWatch dialog(*Form3, [&] {
+                QGuiApplication::clipboard()->setText(pasted);
+                PressKey(Qt::Key_Insert, Qt::ShiftModifier, Form3->Edit1);
+                fieldLength = Form3->Edit1->text().size();
+                PressKey(Qt::Key_Return, Qt::NoModifier, Form3->Edit1);
+                openAfterOk = Form3->isVisible() && Form3->ModalResult() == platform::mrNone;
+                fieldLengthAfterOk = Form3->Edit1->text().size();
+                if (openAfterOk) {
+                    PressKey(Qt::Key_Escape, Qt::NoModifier, Form3->Edit1);
+                }
+            });
+            PressKey(Qt::Key_Return, Qt::NoModifier, Form2->Button1);
+            dialogResult = Form3->ModalResult();
+            gameGoesOn = Form2->isVisible() && Form2->ModalResult() == platform::mrNone;
+            question = Form2->Game().QuestionNumber();
+            score = Form2->Game().Score();
+        });
+        PressKey(Qt::Key_Return, Qt::NoModifier, Form1->Button1);
+        gameRan = game.Ran();
+    });
+
+    ASSERT_TRUE(gameRan);
+    EXPECT_EQ(fieldLength, pasted.size()); // the field took the whole text
+    EXPECT_TRUE(gameGoesOn);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    const testing::CaughtBox& box = boxes.Boxes()[0];
+    switch (GetParam().verdict) {
+    case Verdict::Refused:
+        EXPECT_TRUE(openAfterOk); // the text stays in the field until Esc cancels
+        EXPECT_EQ(fieldLengthAfterOk, pasted.size());
+        EXPECT_EQ(dialogResult, mrCancel);
+        EXPECT_EQ(box.Caption, QStringLiteral("Erreur"));
+        EXPECT_EQ(box.Text, platform::FromWin1252(TForm3::BlankProposalMessage));
+        EXPECT_EQ(Proposal, "EARLIER");
+        EXPECT_EQ(question, 1);
+        EXPECT_EQ(score, 0);
+        break;
+    case Verdict::Won:
+        EXPECT_FALSE(openAfterOk);
+        EXPECT_EQ(dialogResult, mrOk);
+        EXPECT_EQ(Proposal, platform::ToWin1252(pasted));
+        EXPECT_EQ(box.Caption, QStringLiteral("Vorla"));
+        EXPECT_EQ(box.Text, QStringLiteral("Gagné !"));
+        EXPECT_EQ(question, 2);
+        EXPECT_EQ(score, 1);
+        break;
+    case Verdict::Lost:
+        EXPECT_FALSE(openAfterOk);
+        EXPECT_EQ(dialogResult, mrOk);
+        EXPECT_EQ(Proposal, platform::ToWin1252(pasted));
+        EXPECT_EQ(box.Caption, QStringLiteral("Vorla"));
+        EXPECT_EQ(box.Text, QStringLiteral("Perdu !\n\nLa réponse était : ") +
+                                platform::FromWin1252(word) + QStringLiteral(" !"));
+        EXPECT_EQ(question, 2);
+        EXPECT_EQ(score, 0);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Megabyte, PastedProposal,
+    ::testing::Values(
+        PasteRow{"OfLettersLoses",
+                 [](const QString&) { return Repeated(QStringLiteral("q"), Megabyte); },
+                 Verdict::Lost},
+        PasteRow{"OfAccentsSignsAndDigitsLoses",
+                 [](const QString&) { return Repeated(QStringLiteral("déjà vu 2 ő€ "), Megabyte); },
+                 Verdict::Lost},
+        PasteRow{"OfBlanksAroundTheWordWins",
+                 [](const QString& word) {
+                     const QString half = Repeated(QStringLiteral(" \t"), Megabyte / 2);
+                     return half + word + half;
+                 },
+                 Verdict::Won},
+        PasteRow{"OfBlanksOnlyIsRefused",
+                 [](const QString&) { return Repeated(QStringLiteral("  \t"), Megabyte); },
+                 Verdict::Refused}),
+    testing::RowName());
+
+} // namespace
+} // namespace vorla
