@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-sanitize fuzz bench clean
+.PHONY: all deps build run test test-sanitize test-valgrind fuzz bench clean
 
 all: build
 
@@ -62,6 +62,36 @@ fuzz: deps
 		fi; \
 		grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|stat::|Done )' $$log; \
 	done
+
+# The window tests under valgrind's memcheck: an invalid read or write, a use of uninitialised
+# memory or a definite leak fails the run. The monkey sends VALGRIND_MONKEY_EVENTS events per
+# word list. The suppressions (tools/valgrind/) cover system libraries only. Qt's offscreen
+# platform by default; VALGRIND_PLATFORM=xcb runs the tests on a virtual display (xvfb-run).
+# Logs: $(BUILD_DIR)/valgrind/.
+VALGRIND_TESTS = dialog/dialog_tests game/game_tests title/title_tests monkey/monkey_tests
+VALGRIND_MONKEY_EVENTS ?= 500
+VALGRIND_PLATFORM ?= offscreen
+VALGRIND = valgrind --tool=memcheck --error-exitcode=1 --leak-check=full \
+	--errors-for-leak-kinds=definite --num-callers=40 \
+	$(addprefix --suppressions=,$(wildcard $(CURDIR)/tools/valgrind/*.supp))
+
+test-valgrind: deps $(BUILD_DIR)/CMakeCache.txt
+	@command -v valgrind >/dev/null || { echo "test-valgrind needs valgrind (apt-get install valgrind)" >&2; exit 1; }
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(notdir $(VALGRIND_TESTS))
+	@mkdir -p $(BUILD_DIR)/valgrind; rm -f $(BUILD_DIR)/valgrind/*.log; \
+	run=; [ "$(VALGRIND_PLATFORM)" = xcb ] && run="xvfb-run -a"; \
+	failed=; for t in $(VALGRIND_TESTS); do \
+		name=$$(basename $$t); out=$(BUILD_DIR)/valgrind/$$name.out; \
+		echo "== $$name under memcheck"; \
+		if QT_QPA_PLATFORM=$(VALGRIND_PLATFORM) VORLA_MONKEY_EVENTS=$(VALGRIND_MONKEY_EVENTS) \
+			$$run $(VALGRIND) --log-file=$(BUILD_DIR)/valgrind/$$name.%p.log \
+			$(BUILD_DIR)/tests/$$t >$$out 2>&1; then \
+			grep -h 'PASSED\|events over\|ERROR SUMMARY' $$out $(BUILD_DIR)/valgrind/$$name.*.log; \
+		else \
+			tail -n 40 $$out; cat $(BUILD_DIR)/valgrind/$$name.*.log; failed="$$failed $$name"; \
+		fi; \
+	done; \
+	if [ -n "$$failed" ]; then echo "memcheck failed:$$failed" >&2; exit 1; fi
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
