@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include "platform/taskbar.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -18,6 +20,7 @@ std::string& TitleText() {
 TApplication::TApplication() = default;
 
 TApplication::~TApplication() {
+    SetTaskbarWindow(nullptr);
     // The newest first, the reverse of creation.
     while (!forms_.empty()) {
         forms_.pop_back();
@@ -37,6 +40,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
     forms_.push_back(std::move(form));
     if (mainForm_ == nullptr) {
         mainForm_ = created;
+        SetTaskbarWindow(created);
         QObject::connect(created, &TForm::Closed, [] { Terminate(); });
     }
     created->Create();

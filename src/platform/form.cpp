@@ -2,6 +2,8 @@
 
 #include "platform/dialog_key_router.h"
 #include "platform/error_box.h"
+#include "platform/key_gate.h"
+#include "platform/taskbar.h"
 #include "platform/typed_characters.h"
 #include "platform/windows1252.h"
 
@@ -29,9 +31,11 @@ bool paintErrorPending = false;
 TForm::TForm()
     : QWidget(nullptr, Qt::Window) {
     TDialogKeyRouter::Acquire();
+    TKeyGate::Acquire();
 }
 
 TForm::~TForm() {
+    TKeyGate::Release();
     TDialogKeyRouter::Release();
 }
 
@@ -45,7 +49,7 @@ void TForm::Create() {
     }
 }
 
-void TForm::ShowPlaced() {
+void TForm::ShowPlaced(QWidget* owner) {
     if (OnShow) {
         RunHandler(OnShow);
     }
@@ -57,7 +61,9 @@ void TForm::ShowPlaced() {
             move(area.topLeft());
         }
     }
+    PrepareTopLevel(*this, owner);
     show();
+    ConfirmOwner(*this);
     raise();
     activateWindow();
     // A platform that still counts the hidden form as its focus window (Qt's offscreen one)
@@ -73,7 +79,7 @@ void TForm::Show() {
         activateWindow();
         return;
     }
-    ShowPlaced();
+    ShowPlaced(nullptr);
 }
 
 TModalResult TForm::ShowModal() {
@@ -81,15 +87,10 @@ TModalResult TForm::ShowModal() {
         throw std::logic_error("a visible form cannot be shown modally");
     }
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    if (previouslyActive != nullptr && previouslyActive != this &&
-        previouslyActive->windowHandle() != nullptr) {
-        // Owned by the window it interrupts: kept above it, and no taskbar entry of its own.
-        create();
-        windowHandle()->setTransientParent(previouslyActive->windowHandle());
-    }
     modalResult_ = mrNone;
     setWindowModality(Qt::ApplicationModal);
-    ShowPlaced();
+    // Owned by the window it interrupts: kept above it, and no taskbar entry of its own.
+    ShowPlaced(previouslyActive);
 
     QEventLoop loop;
     loop_ = &loop;

@@ -114,7 +114,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void ShowPlaced();
+    // Runs OnShow, centres the form the first time, and shows it as belonging to `owner`
+    // (taskbar.h).
+    void ShowPlaced(QWidget* owner);
     static bool Clickable(const QPushButton* button);
 
     TModalResult modalResult_ = mrNone;
