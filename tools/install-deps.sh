@@ -5,7 +5,8 @@ set -eu
 
 packages="cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
 libbenchmark-dev fonts-liberation desktop-file-utils appstream binutils-mingw-w64-i686 dpkg-dev
-xvfb xauth qt6-qpa-plugins qt6-translations-l10n wfrench valgrind clang libclang-rt-14-dev"
+xvfb xauth qt6-qpa-plugins qt6-translations-l10n wfrench valgrind clang libclang-rt-14-dev
+openbox libx11-dev libxtst-dev"
 
 missing=""
 for p in $packages; do
