@@ -17,7 +17,7 @@ GameRig::GameRig(std::string_view words)
     : list_("LISTE", ResourceType::RCData, words) {
     RandSeed(20240601);
     Form3 = &Dialog;
-    Window.Create();
+    Window.RunOnCreate();
 }
 
 GameRig::~GameRig() {

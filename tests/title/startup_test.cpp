@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "platform/application.h"
+#include "platform/application_title.h"
 #include "program_run.h"
 #include "runtime/resources.h"
 #include "support/modal_box_catcher.h"
@@ -79,7 +79,7 @@ TEST(StartUp, CreatesTheThreeWindowsInOrderAndLoadsTheListBeforeTheTitleShows) {
     EXPECT_TRUE(mainWindowIsTitle);
     EXPECT_TRUE(othersHidden);
     EXPECT_TRUE(catcher.Boxes().empty());
-    EXPECT_EQ(platform::TApplication::Title(), "Vorla");
+    EXPECT_EQ(platform::ApplicationTitle(), "Vorla");
 }
 
 TEST(StartUp, MissingListIsShownInTheErrorBoxAndTheProgramRunsOn) {

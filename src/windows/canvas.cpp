@@ -1,9 +1,9 @@
-#include "platform/canvas.h"
+#include "windows/canvas.h"
 
 #include <QPainter>
 #include <algorithm>
 
-namespace vorla::platform {
+namespace vorla {
 namespace {
 
 QPoint ToQt(TPoint p) {
@@ -59,4 +59,4 @@ void TCanvas::Apply(QPainter& painter, const TDrawCommand& command, const QPixma
     }
 }
 
-} // namespace vorla::platform
+} // namespace vorla
