@@ -1,7 +1,7 @@
 #include "monkey.h"
 
 #include "app/startup.h"
-#include "game_invariants.h"
+#include "game_window_checks.h"
 #include "platform/application.h"
 #include "platform/modal_result.h"
 #include "platform/windows1252.h"
@@ -308,7 +308,7 @@ void Monkey::Check() {
     figures_.HighestQuestion = std::max<int>(figures_.HighestQuestion, game.QuestionNumber());
     figures_.MostMisses = std::max<int>(figures_.MostMisses, game.MissCount());
     figures_.BestScore = std::max<int>(figures_.BestScore, game.Score());
-    for (const std::string& wrong : GameInvariantViolations(*Form2)) {
+    for (const std::string& wrong : GameWindowViolations(*Form2)) {
         Fail(wrong);
     }
 }

@@ -23,7 +23,7 @@ namespace vorla::testing {
 // the title window, the game window, the proposal dialog, a notice, an error box or a context
 // menu. Each event is sent from a step that runs inside the program's own event loops (the
 // next step is queued before an event is sent, so it runs inside any modal loop the event
-// opens), and before each step the game's rules are checked (game_invariants.h). An event waits
+// opens), and before each step the game's rules are checked (game_window_checks.h). An event waits
 // until the platform reports the window in front active, as a player's keyboard does; one that
 // never becomes active is a failure.
 //
