@@ -65,20 +65,4 @@ bool NoticeSpy::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-WhenModal::WhenModal(platform::TForm& form, std::function<void()> action)
-    : form_(form)
-    , action_(std::move(action)) {
-    timer_.setInterval(1);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        // A platform that never reports the form active gets half a second.
-        if (done_ || !form_.IsModal() || (!form_.isActiveWindow() && ++waits_ < 500)) {
-            return;
-        }
-        done_ = true;
-        timer_.stop();
-        action_();
-    });
-    timer_.start();
-}
-
 } // namespace vorla::testing

@@ -91,7 +91,6 @@ private:
     MonkeyFigures figures_;
 
     unsigned run_ = 0;        // the program run the queued steps belong to
-    bool runStarted_ = false; // the title window of this run has been seen active
     bool runEnding_ = false;  // the title window accepted a close: the run is over
     int waits_ = 0;           // steps that found nothing to act on yet
     bool menuClosed_ = false; // a context menu closed since the last event

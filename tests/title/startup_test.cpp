@@ -1,6 +1,6 @@
 #include "app/startup.h"
 #include "platform/application_title.h"
-#include "program_run.h"
+#include "support/program_run.h"
 #include "runtime/resources.h"
 #include "support/modal_box_catcher.h"
 #include "windows/game_window.h"
