@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Start-up to the title window painted: the program against the least Qt Widgets program that
 # shows a window of the same size (bench/startup.sh runs both side by side). Not named bench_*:
 # it is no Google Benchmark program, and `make bench` runs those.

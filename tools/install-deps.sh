@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian packages that building, running and testing Vorla need, if any is missing.
 # As root it uses apt-get; otherwise it names the missing packages and stops.
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Starts the game from a build folder, or says plainly why it cannot be shown.
 set -eu
 build_dir=${1:-build}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/dialog_key_router.h"
 
 #include "platform/form.h"

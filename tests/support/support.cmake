@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Reusable helpers for the window tests (modal boxes, typing, running a form modally, grabbing
 # pixels). Included by each window test area; the first inclusion defines the library.
 if(NOT TARGET vorla_test_support)
