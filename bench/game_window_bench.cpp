@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What one paint of the game window costs: the 35 tiles of the background, the gallows figure
 // with all eleven strokes, the four labels and the button, rendered into an offscreen image as
 // the window paints itself, beside a plain fill of the same area in the same run. Goal: a paint

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Builds the Debian package with CPack and checks what a user would get from it: the control
 // data, the files it installs, and a program that starts from the unpacked files.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The desktop entry and the AppStream metainfo in resources/desktop: both pass their validators,
 // and they agree with each other, with the installed program's name and with the theme icons.
 #include "app_metadata.h"

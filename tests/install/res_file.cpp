@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "res_file.h"
 
 #include "byte_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "version_node.h"
 
 #include "byte_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Compiles resources/windows/vorla.rc with the MinGW resource compiler and reads back what a
 // Windows build of the program would carry: the icon group, the manifest, the version
 // information and the word list, all in French (France).

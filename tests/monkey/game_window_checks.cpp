@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_window_checks.h"
 
 #include "platform/windows1252.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The proposal dialog's button glyphs: 16-colour BMPs holding an enabled and a disabled image of
 // 18 x 18 side by side, on an olive ground that the button makes transparent.
 #include "picture_bytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program icon: one 32 x 32 image in 16 colours whose colour plane is all black and whose
 // AND mask cuts the gallows figure out of a transparent ground.
 #include "picture_bytes.h"

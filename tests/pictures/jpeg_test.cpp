@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two window pictures are JFIF JPEGs that every decoder reads: baseline, 8-bit, 3 components.
 #include "picture_bytes.h"
 #include "row_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs on the program's own QApplication (TGuardedApplication), so it has its own main.
 #include "platform/application.h"
 #include "platform/application_title.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Starts the built program as a separate process, as the player and the package tests do.
 #include <QProcess>
 #include <QProcessEnvironment>

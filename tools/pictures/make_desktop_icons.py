@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Draws the desktop icons: resources/icons/hicolor/<N>x<N>/apps/vorla.png and the scalable SVG.
 
 The gallows figure of the game window in black on a light rounded plate with a dark rim, so that
