@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/application.h"
 
 #include "platform/taskbar.h"
@@ -8,14 +9,6 @@
 #include <QTranslator>
 
 namespace vorla::platform {
-namespace {
-
-std::string& TitleText() {
-    static std::string title = "Vorla";
-    return title;
-}
-
-} // namespace
 
 TApplication::TApplication() = default;
 
@@ -27,14 +20,6 @@ TApplication::~TApplication() {
     }
 }
 
-const std::string& TApplication::Title() {
-    return TitleText();
-}
-
-void TApplication::SetTitle(std::string_view title) {
-    TitleText() = std::string(title);
-}
-
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
     TForm* created = form.get();
     forms_.push_back(std::move(form));
@@ -43,14 +28,14 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
         SetTaskbarWindow(created);
         QObject::connect(created, &TForm::Closed, [] { Terminate(); });
     }
-    created->Create();
+    created->RunOnCreate();
 }
 
 int TApplication::Run() {
     if (mainForm_ == nullptr) {
         return 0;
     }
-    mainForm_->Show();
+    mainForm_->show();
     QApplication::exec();
     return 0;
 }

@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/form.h"
 
-#include "platform/dialog_key_router.h"
 #include "platform/error_box.h"
 #include "platform/key_gate.h"
 #include "platform/taskbar.h"
@@ -26,6 +26,42 @@ namespace {
 // One error box at a time for failed paints: the box itself makes the form repaint.
 bool paintErrorPending = false;
 
+// Program-wide event filter that gives every form the first look at Enter and Esc, before the
+// focused control (a line edit would otherwise take Enter for itself). One instance serves all
+// forms; it lives while at least one form exists.
+class TDialogKeyRouter : public QObject {
+public:
+    // Installs the router on the application for one more form.
+    static void Acquire() {
+        if (users++ == 0) {
+            router = new TDialogKeyRouter;
+            QCoreApplication::instance()->installEventFilter(router);
+        }
+    }
+
+    // One form fewer; the last one removes the router.
+    static void Release() {
+        if (--users == 0) {
+            delete router; // removes itself from the application's filters
+            router = nullptr;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* receiver = static_cast<QWidget*>(watched);
+        auto* form = qobject_cast<TForm*>(receiver->window());
+        return form != nullptr && form->HandleDialogKey(*static_cast<QKeyEvent*>(event), receiver);
+    }
+
+private:
+    static inline TDialogKeyRouter* router = nullptr;
+    static inline int users = 0;
+};
+
 } // namespace
 
 TForm::TForm()
@@ -39,7 +75,7 @@ TForm::~TForm() {
     TDialogKeyRouter::Release();
 }
 
-void TForm::Create() {
+void TForm::RunOnCreate() {
     if (created_) {
         return;
     }
@@ -49,7 +85,11 @@ void TForm::Create() {
     }
 }
 
-void TForm::ShowPlaced(QWidget* owner) {
+void TForm::setVisible(bool visible) {
+    if (!visible || isVisible()) {
+        QWidget::setVisible(visible);
+        return;
+    }
     if (OnShow) {
         RunHandler(OnShow);
     }
@@ -61,8 +101,8 @@ void TForm::ShowPlaced(QWidget* owner) {
             move(area.topLeft());
         }
     }
-    PrepareTopLevel(*this, owner);
-    show();
+    PrepareTopLevel(*this, owner_);
+    QWidget::setVisible(true);
     ConfirmOwner(*this);
     raise();
     activateWindow();
@@ -73,15 +113,6 @@ void TForm::ShowPlaced(QWidget* owner) {
     }
 }
 
-void TForm::Show() {
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
-    }
-    ShowPlaced(nullptr);
-}
-
 TModalResult TForm::ShowModal() {
     if (isVisible() || loop_ != nullptr) {
         throw std::logic_error("a visible form cannot be shown modally");
@@ -90,7 +121,9 @@ TModalResult TForm::ShowModal() {
     modalResult_ = mrNone;
     setWindowModality(Qt::ApplicationModal);
     // Owned by the window it interrupts: kept above it, and no taskbar entry of its own.
-    ShowPlaced(previouslyActive);
+    owner_ = previouslyActive;
+    show();
+    owner_ = nullptr;
 
     QEventLoop loop;
     loop_ = &loop;

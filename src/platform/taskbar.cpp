@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/taskbar.h"
 
-#include "platform/application.h"
+#include "platform/application_title.h"
 #include "platform/windows1252.h"
 #include "platform/x11_desktop.h"
 
@@ -51,7 +52,7 @@ void PrepareTopLevel(QWidget& window, QWidget* owner) {
     handle->setTransientParent(owner != nullptr ? owner->windowHandle() : nullptr);
     SetSkipTaskbar(window, owner != nullptr);
     if (owner == nullptr) {
-        SetTaskbarName(window, FromWin1252(TApplication::Title()));
+        SetTaskbarName(window, FromWin1252(ApplicationTitle()));
     }
 }
 

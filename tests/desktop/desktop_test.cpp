@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program as players run it: the built program on a desktop with a window manager (run by
 // run_on_desktop), driven by real key presses and clicks through the X server, and seen through
 // the window manager's hints and the server's pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // run_on_desktop <program> [arguments...]: runs the program on a desktop of its own (a virtual
 // X server with the openbox window manager, started for the run and stopped after it), with Qt
 // on X11. Exits with the program's status. Listing a test program's cases needs no desktop.

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The windows on a screen scaled by Qt (QT_SCALE_FACTOR, 1.5 and 2 in the suite, as for 144 and
 // 192 dots per inch): the layout in proportion, the gallows figure where it belongs, the
 // pictures sharp and no text clipped.
 #include "game/game_rig.h"
-#include "platform/canvas.h"
 #include "platform/pictures.h"
 #include "rules/background.h"
 #include "rules/gallows.h"
 #include "support/modal_run.h"
+#include "windows/canvas.h"
 #include "windows/proposal_dialog.h"
 #include "windows/title_window.h"
 
@@ -60,7 +61,7 @@ TEST(ScaledScreen, FigureStrokesStayWhereTheyBelongScaled) {
         QPixmap surface((QSizeF(688, 446) * scale).toSize());
         surface.setDevicePixelRatio(scale);
         QPainter painter(&surface);
-        platform::TCanvas canvas;
+        TCanvas canvas;
         canvas.Replay(painter, TileBackground(688, 446, tile.width(), tile.height()), tile);
         canvas.Replay(painter, DrawGallows(TGame::MaxMisses));
         painter.end();
