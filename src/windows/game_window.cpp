@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "windows/game_window.h"
 
 #include "platform/controls.h"
@@ -7,6 +8,7 @@
 #include "rules/background.h"
 #include "rules/gallows.h"
 #include "rules/key_filters.h"
+#include "version.h"
 #include "windows/proposal.h"
 #include "windows/proposal_dialog.h"
 #include "windows/word_list_instance.h"
@@ -43,7 +45,7 @@ TForm2::TForm2()
               platform::TBorderIcons{.SystemMenu = true, .Minimize = true, .Maximize = false});
     SetClientSize(688, 446);
     SetColor(Maroon);
-    SetCaption("Vorla Version 3.0");
+    SetCaption(WindowCaption);
     setFont(platform::WindowFont());
 
     // The stored captions give the labels their first sizes; every game replaces them before
@@ -114,9 +116,9 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::FormPaint(QPainter& painter) {
-    Canvas.Replay(painter, TileBackground(width(), height(), Image1->width(), Image1->height()),
+    canvas_.Replay(painter, TileBackground(width(), height(), Image1->width(), Image1->height()),
                   tile_);
-    Canvas.Replay(painter, DrawGallows(game_.MissCount()));
+    canvas_.Replay(painter, DrawGallows(game_.MissCount()));
 }
 
 void TForm2::ShowPattern(const std::string& text) {

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "pe_file.h"
 
-#include "binary_reader.h"
+#include "byte_reader.h"
 
 #include <stdexcept>
 #include <utility>
@@ -47,7 +48,7 @@ private:
         if ((field & HighBit) == 0) {
             return ResId::Number(static_cast<std::uint16_t>(field));
         }
-        BinaryReader in(table_);
+        ByteReader in(table_);
         in.Seek(field & ~HighBit);
         const std::uint16_t length = in.ReadU16();
         std::string text;
@@ -59,7 +60,7 @@ private:
     }
 
     void Walk(std::uint32_t offset, int depth, ResEntry& path, std::vector<ResEntry>& out) {
-        BinaryReader in(table_);
+        ByteReader in(table_);
         in.Seek(offset);
         in.Skip(12); // characteristics, time stamp, version
         const std::size_t count = std::size_t{in.ReadU16()} + in.ReadU16(); // named, numbered
@@ -82,12 +83,12 @@ private:
                 Walk(target & ~HighBit, depth + 1, path, out);
                 continue;
             }
-            BinaryReader data(table_);
+            ByteReader data(table_);
             data.Seek(target);
             const std::uint32_t rva = data.ReadU32();
             const std::uint32_t size = data.ReadU32();
             ResEntry entry = path;
-            BinaryReader bytes(Slice(rva));
+            ByteReader bytes(Slice(rva));
             entry.data = std::string(bytes.ReadBytes(size));
             out.push_back(std::move(entry));
         }
@@ -102,7 +103,7 @@ private:
 
 PeFile PeFile::Parse(std::string_view bytes) {
     PeFile file;
-    BinaryReader in(bytes);
+    ByteReader in(bytes);
     if (in.ReadBytes(2) != "MZ") {
         throw std::runtime_error("no MZ header");
     }

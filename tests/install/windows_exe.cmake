@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Windows executables as files: their resource sections read back byte for byte
 # (windows_exe_tests, which runs under Wine with the other tests), and the DLLs they import
 # (objdump). The executables checked are this test program itself, which links the resources,

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The resource sections of the Windows executables, read from the files as the system's loader
 // finds them: the word list, the pictures and glyphs, the icon group, the manifest for the
 // executable's processor and the version resource, all in French (France). The 32-bit build's
 // files are read here too, since they cannot run on this machine.
-#include "binary_reader.h"
+#include "byte_reader.h"
 #include "file_bytes.h"
 #include "icon_directory.h"
 #include "pe_file.h"
@@ -180,7 +181,7 @@ TEST_P(WindowsExe, VersionResourceGivesTheVersionsAndTheFrenchStrings) {
     ASSERT_NE(variables, nullptr);
     const VersionNode* translation = variables->Child("Translation");
     ASSERT_NE(translation, nullptr);
-    BinaryReader value(translation->value);
+    ByteReader value(translation->value);
     ASSERT_EQ(value.Remaining(), 4u);
     EXPECT_EQ(value.ReadU16(), FrenchFrance);
     EXPECT_EQ(value.ReadU16(), 1252);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The lookup of a Windows build reads the executable's own resource section: the bytes it gives
 // for the word list are those the system's resource functions map from the program's module, and
 // the pictures and the icon come back as the files they were compiled from.
