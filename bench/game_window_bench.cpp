@@ -87,9 +87,9 @@ int main(int argc, char** argv) {
     vorla::TForm3 dialog;
     vorla::Form3 = &dialog;
     vorla::TForm2 form;
-    form.Create();
+    form.RunOnCreate();
     window = &form;
-    form.Show(); // starts the game
+    form.show(); // starts the game
 
     for (char letter = 'A'; letter < 'K'; ++letter) {
         char key = letter;

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/display_guard.h"
 #include "platform/application.h"
+#include "platform/application_title.h"
 #include "platform/guarded_application.h"
 #include "platform/pictures.h"
 #include "windows/game_window.h"
@@ -65,7 +66,7 @@ int RunApplication() {
     {
         const TWindowReferences references;
         platform::TApplication application; // destroys the windows at the end of this block
-        platform::TApplication::SetTitle("Vorla");
+        platform::SetApplicationTitle("Vorla");
         // Created once, in this order; creating the game window loads the word list.
         application.CreateForm(Form1);
         application.CreateForm(Form2);

@@ -116,9 +116,9 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::FormPaint(QPainter& painter) {
-    Canvas.Replay(painter, TileBackground(width(), height(), Image1->width(), Image1->height()),
+    canvas_.Replay(painter, TileBackground(width(), height(), Image1->width(), Image1->height()),
                   tile_);
-    Canvas.Replay(painter, DrawGallows(game_.MissCount()));
+    canvas_.Replay(painter, DrawGallows(game_.MissCount()));
 }
 
 void TForm2::ShowPattern(const std::string& text) {

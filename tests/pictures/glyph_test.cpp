@@ -18,7 +18,7 @@ namespace {
 
 using testing::kStandardPalette;
 using testing::PaletteEntry;
-using testing::PictureBytes;
+using testing::ByteReader;
 using testing::Rgb;
 
 constexpr Rgb kOlive{128, 128, 0};
@@ -34,7 +34,7 @@ public:
     explicit Glyph(ResourceBytes data)
         : bytes_(data) {}
 
-    const PictureBytes& bytes() const { return bytes_; }
+    const ByteReader& bytes() const { return bytes_; }
     std::int32_t Width() const { return bytes_.S32LE(kFileHeader + 4); }
     std::int32_t Height() const { return bytes_.S32LE(kFileHeader + 8); }
     std::uint16_t BitsPerPixel() const { return bytes_.U16LE(kFileHeader + 14); }
@@ -57,7 +57,7 @@ public:
     }
 
 private:
-    PictureBytes bytes_;
+    ByteReader bytes_;
 };
 
 struct GlyphCase {
@@ -78,7 +78,7 @@ protected:
 
 TEST_P(ButtonGlyph, HeadersDescribeA36By18SixteenColourBitmap) {
     const Glyph g = glyph();
-    const PictureBytes& bytes = g.bytes();
+    const ByteReader& bytes = g.bytes();
     EXPECT_EQ(bytes.Text(0, 2), "BM");
     EXPECT_EQ(bytes.U32LE(2), bytes.size());
     EXPECT_EQ(bytes.U32LE(kFileHeader), kInfoHeader);

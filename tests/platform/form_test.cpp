@@ -141,6 +141,16 @@ TEST(Form, CentredTheFirstTimeThenShownWhereItWas) {
     EXPECT_EQ(second, first + QPoint(17, 23));
 }
 
+TEST(Form, QtsOwnShowRunsOnShowAndCentresAsShowModalDoes) {
+    SampleForm form;
+    form.shownWhileVisible = true;
+    form.show();
+    EXPECT_FALSE(form.shownWhileVisible);
+    const QRect screen = QApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form.pos(), QPoint(screen.center().x() - 100 + 1, screen.center().y() - 50 + 1));
+    form.hide();
+}
+
 TEST(Form, EnterClicksTheDefaultButtonFromTheField) {
     SampleForm form;
     form.SetDefaultButton(form.yes);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/canvas.h"
+#include "windows/canvas.h"
 
 #include <QPainter>
 #include <algorithm>
 
-namespace vorla::platform {
+namespace vorla {
 namespace {
 
 QPoint ToQt(TPoint p) {
@@ -60,4 +60,4 @@ void TCanvas::Apply(QPainter& painter, const TDrawCommand& command, const QPixma
     }
 }
 
-} // namespace vorla::platform
+} // namespace vorla
