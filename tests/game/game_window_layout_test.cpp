@@ -182,7 +182,7 @@ TEST(GameWindowCreation, EmptyWordListGivesAnErrorAtOpeningAndTheWindowStillClos
     bool typedWithoutEffect = false;
     const auto run = testing::RunModal(window, [&] {
         testing::TypeText(QStringLiteral("abc"));
-        typedWithoutEffect = window.Game().TriedText().empty();
+        typedWithoutEffect = window.GameForTests().TriedText().empty();
     });
     EXPECT_TRUE(typedWithoutEffect);
     EXPECT_EQ(run.Result, platform::mrCancel);
@@ -199,7 +199,7 @@ TEST(GameWindowCreation, MissingTilePictureLeavesAMaroonWindowThatPlays) {
         testing::TypeText(QStringLiteral("a"));
         shown = testing::ScreenImage(&rig.Window);
     });
-    EXPECT_EQ(rig.Window.Game().MissCount(), 1);
+    EXPECT_EQ(rig.Window.GameForTests().MissCount(), 1);
     EXPECT_EQ(shown.pixelColor(5, 5), QColor(128, 0, 0));
     EXPECT_EQ(shown.pixelColor(430, 340), QColor(255, 0, 0));
 }

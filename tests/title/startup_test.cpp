@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/startup.h"
 #include "platform/application_title.h"
-#include "support/program_run.h"
 #include "runtime/resources.h"
 #include "support/modal_box_catcher.h"
+#include "support/program_run.h"
 #include "windows/game_window.h"
 #include "windows/proposal_dialog.h"
 #include "windows/title_window.h"
