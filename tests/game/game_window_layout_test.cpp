@@ -18,6 +18,7 @@
 namespace vorla {
 namespace {
 
+using testing::ExpectOneErrorBox;
 using testing::GameRig;
 using testing::ModalBoxCatcher;
 
@@ -162,12 +163,7 @@ TEST(GameWindowCreation, MissingWordListGivesTheErrorBoxAndTheWindowAllTheSame) 
     ModalBoxCatcher catcher;
     TForm2 window;
     window.RunOnCreate();
-    ASSERT_EQ(catcher.Boxes().size(), 1u);
-    const auto& box = catcher.Boxes()[0];
-    EXPECT_EQ(box.Caption, QStringLiteral("Vorla"));
-    EXPECT_EQ(box.Text, QStringLiteral("Ressource LISTE non trouvée"));
-    EXPECT_EQ(box.Icon, QMessageBox::Critical);
-    EXPECT_EQ(box.Buttons, QStringList{QStringLiteral("OK")});
+    ExpectOneErrorBox(catcher, QStringLiteral("Ressource LISTE non trouvée"));
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Vorla Version 3.0"));
 }
