@@ -97,3 +97,14 @@ bench: build
 
 clean:
 	rm -rf $(BUILD_DIR) $(RUN_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+
+# Lint on the whole tree, failing on any finding (tools/lint.sh): the format check and clang-tidy
+# over the compile database of a folder of its own (configured only: nothing is built). Packages:
+# the lint group, clang-tidy and clang-format.
+LINT_DIR ?= build-lint
+
+.PHONY: lint
+lint:
+	@$(DEPS) play test lint
+	@$(CONFIGURE) $(LINT_DIR) -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+	@sh tools/lint.sh $(LINT_DIR) $(JOBS)
