@@ -5,23 +5,13 @@
 #   cpack --config build/CPackConfig.cmake     builds vorla_<version>_<arch>.deb, with the program
 #                                              in /usr/games (cmake/DebianLayout.cmake)
 #
-# On Windows the executable carries its icon, manifest, version information and word list as
-# resources (resources/windows/vorla.rc) instead.
+# On Windows the executable carries its icon, manifest, version information and word list in its
+# resource section (vorla_resources, written from resources/windows/vorla.rc.in) instead.
 
 set(VORLA_APP_ID "org.vorla.Vorla")
 set(_vorla_res "${PROJECT_SOURCE_DIR}/resources")
 
 install(TARGETS vorla RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-
-if(WIN32)
-  # The manifest asks for the x86 common controls: a 64-bit program with it would not start.
-  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-    target_sources(vorla PRIVATE "${_vorla_res}/windows/vorla.rc")
-  else()
-    message(WARNING "resources/windows/vorla.rc describes a 32-bit program; "
-                    "a 64-bit build gets no icon, manifest or version information")
-  endif()
-endif()
 
 if(UNIX AND NOT APPLE)
   # The desktop entry, and the metainfo with the release of this version.
@@ -68,6 +58,7 @@ endif()
 # which no ordinary build runs. The package's maintainer is whoever signed the newest entry of
 # NEWS, unless VORLA_PACKAGE_MAINTAINER names another; the project has no home page to name.
 file(STRINGS "${PROJECT_SOURCE_DIR}/NEWS" _vorla_signature REGEX "^ -- " LIMIT_COUNT 1)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/NEWS")
 string(REGEX REPLACE "^ -- (.*>)  .*$" "\\1" _vorla_signature "${_vorla_signature}")
 set(VORLA_PACKAGE_MAINTAINER "${_vorla_signature}" CACHE STRING
     "Maintainer of the Debian package, as Name <address>")

@@ -59,10 +59,6 @@ QMessageBox::Icon QtIcon(TMessageIcon icon) {
     switch (icon) {
     case TMessageIcon::Stop:
         return QMessageBox::Critical;
-    case TMessageIcon::Warning:
-        return QMessageBox::Warning;
-    case TMessageIcon::Information:
-        return QMessageBox::Information;
     case TMessageIcon::None:
         break;
     }
@@ -100,12 +96,6 @@ TModalResult MessageDlg(std::string_view text, TMessageKind kind) {
     switch (kind) {
     case TMessageKind::Error:
         ShowMessageBox("Erreur", text, TMessageIcon::Stop);
-        break;
-    case TMessageKind::Warning:
-        ShowMessageBox("Avertissement", text, TMessageIcon::Warning);
-        break;
-    case TMessageKind::Information:
-        ShowMessageBox("Information", text, TMessageIcon::Information);
         break;
     }
     return mrOk;

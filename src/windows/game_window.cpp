@@ -117,7 +117,7 @@ void TForm2::Button1Click() {
 
 void TForm2::FormPaint(QPainter& painter) {
     canvas_.Replay(painter, TileBackground(width(), height(), Image1->width(), Image1->height()),
-                  tile_);
+                   tile_);
     canvas_.Replay(painter, DrawGallows(game_.MissCount()));
 }
 
