@@ -8,6 +8,7 @@
 #include "rules/background.h"
 #include "rules/gallows.h"
 #include "rules/key_filters.h"
+#include "version.h"
 #include "windows/proposal.h"
 #include "windows/proposal_dialog.h"
 #include "windows/word_list_instance.h"
@@ -44,7 +45,7 @@ TForm2::TForm2()
               platform::TBorderIcons{.SystemMenu = true, .Minimize = true, .Maximize = false});
     SetClientSize(688, 446);
     SetColor(Maroon);
-    SetCaption("Vorla Version 3.0");
+    SetCaption(WindowCaption);
     setFont(platform::WindowFont());
 
     // The stored captions give the labels their first sizes; every game replaces them before

@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "runtime/random.h"
+#include "version.h"
 #include "windows/game_window.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ constexpr QColor Red(255, 0, 0);
 } // namespace
 
 TForm1::TForm1() {
-    SetCaption("Vorla Version 3.0");
+    SetCaption(WindowCaption);
     SetBorder(platform::TBorderStyle::Single,
               {.SystemMenu = true, .Minimize = true, .Maximize = true});
     SetClientSize(ClientWidth, ClientHeight);
