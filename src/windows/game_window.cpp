@@ -4,12 +4,8 @@
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/pictures.h"
-#include "rules/background.h"
-#include "rules/gallows.h"
-#include "rules/key_filters.h"
-#include "windows/proposal.h"
+#include "rules/game_windows.h"
 #include "windows/proposal_dialog.h"
-#include "windows/word_list_instance.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -43,7 +39,7 @@ TForm2::TForm2()
               platform::TBorderIcons{.SystemMenu = true, .Minimize = true, .Maximize = false});
     SetClientSize(688, 446);
     SetColor(Maroon);
-    SetCaption("Vorla Version 3.0");
+    SetCaption(WindowCaption);
     setFont(platform::WindowFont());
 
     // The stored captions give the labels their first sizes; every game replaces them before
@@ -97,11 +93,7 @@ void TForm2::FormShow() {
 }
 
 void TForm2::FormKeyPress(char& Key) {
-    const TGameKey typed = FilterGameKey(Key);
-    Key = typed.Key;
-    if (typed.IsLetter) {
-        game_.GuessLetter(Key);
-    }
+    GameKeyPress(game_, Key);
 }
 
 void TForm2::Button1Click() {
@@ -114,9 +106,10 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::FormPaint(QPainter& painter) {
-    Canvas.Replay(painter, TileBackground(width(), height(), Image1->width(), Image1->height()),
+    Canvas.Replay(painter,
+                  GamePaint(width(), height(), Image1->width(), Image1->height(),
+                            game_.MissCount()),
                   tile_);
-    Canvas.Replay(painter, DrawGallows(game_.MissCount()));
 }
 
 void TForm2::ShowPattern(const std::string& text) {

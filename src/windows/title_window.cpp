@@ -5,6 +5,7 @@
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
+#include "rules/game_windows.h"
 #include "runtime/random.h"
 #include "windows/game_window.h"
 
@@ -29,7 +30,7 @@ constexpr QColor Red(255, 0, 0);
 } // namespace
 
 TForm1::TForm1() {
-    SetCaption("Vorla Version 3.0");
+    SetCaption(WindowCaption);
     SetBorder(platform::TBorderStyle::Single,
               {.SystemMenu = true, .Minimize = true, .Maximize = true});
     SetClientSize(ClientWidth, ClientHeight);

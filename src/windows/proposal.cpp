@@ -1,7 +1,0 @@
-#include "windows/proposal.h"
-
-namespace vorla {
-
-std::string Proposal;
-
-} // namespace vorla

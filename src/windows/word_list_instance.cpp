@@ -1,7 +1,0 @@
-#include "windows/word_list_instance.h"
-
-namespace vorla {
-
-TWordList WordList;
-
-} // namespace vorla
