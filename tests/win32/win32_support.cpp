@@ -24,15 +24,22 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds) {
     return true;
 }
 
+// The window that has the focus. After a box closes the system may hand the focus back a moment
+// later (Wine does, through the X server): wait for it rather than post to nobody.
+HWND FocusWindow() {
+    WaitFor([] { return GetFocus() != nullptr; }, 2000);
+    return GetFocus();
+}
+
 void Type(const std::wstring& text) {
     for (const wchar_t character : text) {
-        PostMessageW(GetFocus(), WM_CHAR, character, 1);
+        PostMessageW(FocusWindow(), WM_CHAR, character, 1);
         Pump();
     }
 }
 
 void Press(UINT virtualKey) {
-    const HWND target = GetFocus();
+    const HWND target = FocusWindow();
     const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
     PostMessageW(target, WM_KEYDOWN, virtualKey, scan | 1);
     PostMessageW(target, WM_KEYUP, virtualKey, scan | 1 | (LPARAM{1} << 30) | (LPARAM{1} << 31));
