@@ -3,23 +3,13 @@
 #   cmake --install build [--prefix DIR]       installs under DIR (default /usr/local)
 #   cpack --config build/CPackConfig.cmake     builds vorla_<version>_<arch>.deb
 #
-# On Windows the executable carries its icon, manifest, version information and word list as
-# resources (resources/windows/vorla.rc) instead.
+# On Windows the executable carries its icon, manifest, version information and word list in its
+# resource section (vorla_resources, written from resources/windows/vorla.rc.in) instead.
 
 set(VORLA_APP_ID "org.vorla.Vorla")
 set(_vorla_res "${PROJECT_SOURCE_DIR}/resources")
 
 install(TARGETS vorla RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-
-if(WIN32)
-  # The manifest asks for the x86 common controls: a 64-bit program with it would not start.
-  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-    target_sources(vorla PRIVATE "${_vorla_res}/windows/vorla.rc")
-  else()
-    message(WARNING "resources/windows/vorla.rc describes a 32-bit program; "
-                    "a 64-bit build gets no icon, manifest or version information")
-  endif()
-endif()
 
 if(UNIX AND NOT APPLE)
   install(FILES "${_vorla_res}/desktop/${VORLA_APP_ID}.desktop"

@@ -1,5 +1,6 @@
 #include "runtime/resources.h"
 
+#include "runtime/embedded_resources.h"
 #include "runtime/exceptions.h"
 
 #include <algorithm>
@@ -9,48 +10,43 @@
 namespace vorla {
 namespace {
 
-struct Entry {
+// A resource put in place or hidden by a ScopedResource or a ScopedMissingResource.
+struct Override {
     std::size_t id;
     std::string name;
     ResourceType type;
     std::optional<ResourceBytes> bytes; // empty: hidden
 };
 
-// A function-local table, so that registrations made while static objects are constructed
-// never run before it exists.
-std::vector<Entry>& Table() {
-    static std::vector<Entry> table;
-    return table;
+std::vector<Override>& Overrides() {
+    static std::vector<Override> overrides;
+    return overrides;
 }
 
 std::size_t Add(std::string name, ResourceType type, std::optional<ResourceBytes> bytes) {
     static std::size_t nextId = 0;
-    Table().push_back(Entry{nextId, std::move(name), type, bytes});
+    Overrides().push_back(Override{nextId, std::move(name), type, bytes});
     return nextId++;
 }
 
 void Remove(std::size_t id) {
-    auto& table = Table();
-    std::erase_if(table, [id](const Entry& e) { return e.id == id; });
+    std::erase_if(Overrides(), [id](const Override& o) { return o.id == id; });
 }
 
 } // namespace
 
 ResourceBytes FindResource(std::string_view name, ResourceType type) {
-    const auto& table = Table();
-    // The newest registration wins, so scoped overrides shadow the embedded bytes.
-    const auto found = std::find_if(table.rbegin(), table.rend(), [&](const Entry& e) {
-        return e.type == type && e.name == name;
+    const auto& overrides = Overrides();
+    // The newest override wins, and any override shadows what the program carries.
+    const auto found = std::find_if(overrides.rbegin(), overrides.rend(), [&](const Override& o) {
+        return o.type == type && o.name == name;
     });
-    if (found == table.rend() || !found->bytes) {
+    const std::optional<ResourceBytes> bytes =
+        found != overrides.rend() ? found->bytes : FindEmbeddedResource(name, type);
+    if (!bytes) {
         throw EResNotFound(std::string(name));
     }
-    return *found->bytes;
-}
-
-ResourceRegistrar::ResourceRegistrar(const char* name, ResourceType type,
-                                     const unsigned char* begin, const unsigned char* end) {
-    Add(name, type, ResourceBytes(begin, end));
+    return *bytes;
 }
 
 ScopedResource::ScopedResource(std::string name, ResourceType type, ResourceBytes bytes)

@@ -16,18 +16,11 @@ enum class ResourceType : int {
 
 using ResourceBytes = std::span<const unsigned char>;
 
-// The bytes of the resource `name` of kind `type` embedded in this program.
+// The bytes of the resource `name` of kind `type` embedded in this program: the bytes of the
+// file it was made from (for a Bitmap the whole .bmp file, for an Icon the whole .ico file),
+// valid for as long as the program runs. Names are matched exactly.
 // Throws EResNotFound ("Ressource <name> non trouvée") when the program has no such resource.
 ResourceBytes FindResource(std::string_view name, ResourceType type);
-
-// Registers one embedded resource for the lifetime of the program. Instances are made by the
-// sources that vorla_embed_resources() generates; a later registration of the same name and
-// type shadows an earlier one.
-class ResourceRegistrar {
-public:
-    ResourceRegistrar(const char* name, ResourceType type, const unsigned char* begin,
-                      const unsigned char* end);
-};
 
 // Puts `bytes` under `name` for as long as the object lives, shadowing any embedded resource of
 // the same name and type; the bytes must outlive it. Lets tests give the program another word

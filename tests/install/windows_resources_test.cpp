@@ -1,6 +1,7 @@
-// Compiles resources/windows/vorla.rc with the MinGW resource compiler and reads back what a
-// Windows build of the program would carry: the icon group, the manifest, the version
-// information and the word list, all in French (France).
+// Compiles the resource script that the build writes from resources/windows/vorla.rc.in with the
+// MinGW resource compiler and reads back what a Windows build of the program carries: the icon
+// group, the manifest, the version information, the word list, the pictures and the button
+// glyphs, all in French (France).
 #include "binary_reader.h"
 #include "icon_directory.h"
 #include "res_file.h"
@@ -18,12 +19,14 @@
 #include <set>
 #include <stdexcept>
 #include <unistd.h>
+#include <utility>
 
 namespace vorla::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::uint16_t RtBitmap = 2;
 constexpr std::uint16_t RtIcon = 3;
 constexpr std::uint16_t RtRcData = 10;
 constexpr std::uint16_t RtGroupIcon = 14;
@@ -91,7 +94,7 @@ protected:
     static inline fs::path scratch_;
 };
 
-TEST_F(WindowsResources, HoldsTheIconTheManifestTheVersionAndTheWordListOnly) {
+TEST_F(WindowsResources, HoldsTheIconTheManifestTheVersionTheWordListAndThePicturesOnly) {
     std::multiset<std::string> found;
     for (const ResEntry& entry : resources_->Entries()) {
         if (entry.type != ResId::Number(RtIcon)) { // the images are checked through their group
@@ -103,6 +106,10 @@ TEST_F(WindowsResources, HoldsTheIconTheManifestTheVersionAndTheWordListOnly) {
         "24/1",
         "16/1",
         "10/\"LISTE\"",
+        "10/\"TITRE\"",
+        "10/\"FOND\"",
+        "2/\"BBOK\"",
+        "2/\"BBCANCEL\"",
     };
     EXPECT_EQ(found, expected);
 }
@@ -234,6 +241,21 @@ TEST_F(WindowsResources, VersionTranslationIsFrenchFranceCodePage1252) {
 TEST_F(WindowsResources, WordListIsTheListFileByteForByte) {
     const ResEntry& list = Entry(ResId::Number(RtRcData), ResId::Text("LISTE"));
     EXPECT_EQ(list.data, ReadFileBytes(VORLA_WORD_LIST_FILE));
+}
+
+TEST_F(WindowsResources, PicturesAreTheirFilesAndGlyphsTheirBitmapsWithoutFileHeader) {
+    const fs::path dir = fs::path(VORLA_WORD_LIST_FILE).parent_path();
+    EXPECT_EQ(Entry(ResId::Number(RtRcData), ResId::Text("TITRE")).data,
+              ReadFileBytes(dir / "title.jpg"));
+    EXPECT_EQ(Entry(ResId::Number(RtRcData), ResId::Text("FOND")).data,
+              ReadFileBytes(dir / "tile.jpg"));
+    // Windows keeps a bitmap resource without the 14-byte header of the .bmp file.
+    for (const auto& [name, file] : {std::pair{"BBOK", "glyph-ok.bmp"},
+                                     std::pair{"BBCANCEL", "glyph-cancel.bmp"}}) {
+        EXPECT_EQ(Entry(ResId::Number(RtBitmap), ResId::Text(name)).data,
+                  ReadFileBytes(dir / file).substr(14))
+            << name;
+    }
 }
 
 struct VersionStringRow {
