@@ -180,21 +180,26 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
+namespace {
+
+struct TDisableSearch {
+    HWND keep;
+    std::vector<HWND>* found;
+};
+
+BOOL CALLBACK CollectEnabled(HWND window, LPARAM data) {
+    const auto* search = reinterpret_cast<const TDisableSearch*>(data);
+    if (window != search->keep && IsWindowVisible(window) && IsWindowEnabled(window)) {
+        search->found->push_back(window);
+    }
+    return TRUE;
+}
+
+} // namespace
+
 TDisabledWindows::TDisabledWindows(HWND keep) {
-    struct Search {
-        HWND keep;
-        std::vector<HWND>* found;
-    } search{keep, &disabled_};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
-            const auto* s = reinterpret_cast<const Search*>(data);
-            if (window != s->keep && IsWindowVisible(window) && IsWindowEnabled(window)) {
-                s->found->push_back(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    TDisableSearch search{keep, &disabled_};
+    EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&search));
     for (const HWND window : disabled_) {
         EnableWindow(window, FALSE);
     }

@@ -31,22 +31,25 @@ using win32::Form3;
 // Runs the whole program and `actions` inside it, once the title window is shown and active.
 // A program still running afterwards is ended by closing its title window. Returns the exit
 // code.
+std::function<void()> pending;
+
+void CALLBACK RunPending(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (!pending || Form1 == nullptr || !Form1->Visible() ||
+        GetActiveWindow() != Form1->Handle()) {
+        return;
+    }
+    KillTimer(nullptr, timer);
+    const std::function<void()> run = std::move(pending);
+    pending = nullptr;
+    run();
+    if (Form1 != nullptr) {
+        PostMessageW(Form1->Handle(), WM_CLOSE, 0, 0);
+    }
+}
+
 int RunProgramWith(const std::function<void()>& actions) {
-    static std::function<void()> pending;
     pending = actions;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR id, DWORD) {
-        if (!pending || Form1 == nullptr || !Form1->Visible() ||
-            GetActiveWindow() != Form1->Handle()) {
-            return;
-        }
-        KillTimer(nullptr, id);
-        const std::function<void()> run = std::move(pending);
-        pending = nullptr;
-        run();
-        if (Form1 != nullptr) {
-            PostMessageW(Form1->Handle(), WM_CLOSE, 0, 0);
-        }
-    });
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, RunPending);
     const int exitCode = win32::RunProgram();
     KillTimer(nullptr, timer);
     pending = nullptr;
@@ -145,7 +148,7 @@ TEST(Win32Program, EnterAndSpaceOpenTheGameWindowEscDoesNothingAndTheTitleWaitsD
         SetForegroundWindow(Form1->Handle());
         WaitFor([] { return GetActiveWindow() == Form1->Handle(); });
         titleActiveAfter = GetActiveWindow() == Form1->Handle();
-        focusAfter = GetFocus();
+        focusAfter = GetFocus() == Form1->Button1->Handle() ? GetFocus() : nullptr;
     });
     EXPECT_EQ(exitCode, 0);
     EXPECT_FALSE(escOpened);
@@ -270,7 +273,7 @@ TEST(Win32Program, AWholeGameOfTwentyQuestionsToTheFinalScoreWithOneTaskbarEntry
         gameClosed = !Form2->Visible();
         WaitFor([] { return GetActiveWindow() == Form1->Handle(); });
         titleActive = GetActiveWindow() == Form1->Handle();
-        focusAfter = GetFocus();
+        focusAfter = GetFocus() == Form1->Button1->Handle() ? GetFocus() : nullptr;
     });
     expected.push_back("Fini !\n\nscore final : 13/20");
     EXPECT_EQ(exitCode, 0);

@@ -76,18 +76,22 @@ std::string ClassName(HWND window) {
     return win32::Narrow(name);
 }
 
+namespace {
+
+BOOL CALLBACK CollectProgramWindow(HWND window, LPARAM found) {
+    const std::string name = ClassName(window);
+    if (name != "IME" && name != "MSCTFIME UI") {
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+    }
+    return TRUE;
+}
+
+} // namespace
+
 std::vector<HWND> ProgramWindows() {
     std::vector<HWND> windows;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM found) -> BOOL {
-            const std::string name = ClassName(window);
-            if (name != "IME" && name != "MSCTFIME UI") {
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    EnumThreadWindows(GetCurrentThreadId(), CollectProgramWindow,
+                      reinterpret_cast<LPARAM>(&windows));
     return windows;
 }
 
