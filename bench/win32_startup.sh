@@ -1,7 +1,7 @@
 #!/bin/sh
 # Start-up of the Windows program under Wine: from its start to its title window painted
 # (VORLA_QUIT_AFTER_FIRST_PAINT=1), against the least Win32 program that shows a window
-# (bench/minimal_win32_window.cpp), side by side, on a virtual display of their own (Xvfb with
+# with a label and a button (bench/minimal_win32_window.cpp), side by side, on a virtual display of their own (Xvfb with
 # openbox, through tests/win32/run-on-display.sh).
 #
 #   bench/win32_startup.sh [build-dir] [runs]    (defaults: build-windows-x86_64, 30)
@@ -32,8 +32,9 @@ export VORLA_QUIT_AFTER_FIRST_PAINT=1
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
 
-wineserver -p
 "$wine" "$minimal" # makes the prefix on the first run
+wineserver -w
+wineserver -p
 hyperfine --style basic --warmup 3 --runs "$runs" --export-csv "$work/times.csv" \
     -n program "$wine $program" -n minimal "$wine $minimal" >"$work/hyperfine.log"
 
