@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What one paint of the game window costs: the 35 tiles of the background, the gallows figure
 // with all eleven strokes, the four labels and the button, rendered into an offscreen image as
 // the window paints itself, beside a plain fill of the same area in the same run. Goal: a paint
@@ -86,9 +87,9 @@ int main(int argc, char** argv) {
     vorla::TForm3 dialog;
     vorla::Form3 = &dialog;
     vorla::TForm2 form;
-    form.Create();
+    form.RunOnCreate();
     window = &form;
-    form.Show(); // starts the game
+    form.show(); // starts the game
 
     for (char letter = 'A'; letter < 'K'; ++letter) {
         char key = letter;

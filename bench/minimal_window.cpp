@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The yardstick for the program's start-up: the least Qt Widgets program that shows a window of
 // the title window's size with a label and a button. With VORLA_QUIT_AFTER_FIRST_PAINT=1 it
 // ends once the window has been painted, as the program does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A proposal pasted into the proposal field can be any size. What the game does with a megabyte
 // of it, beside the least any comparison of a megabyte costs, a plain memcmp:
 //  - ProposeWord of a megabyte of letters with a few blanks around it, against the shipped list;

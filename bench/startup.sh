@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Start-up time and memory: from the program's start to its title window painted, against the
 # least Qt Widgets program that shows a window of the same size with a label and a button, both
 # on Qt's offscreen platform, measured side by side in one run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Start-up cost of the word list: LoadFromResource of the shipped list beside the least any loader
 // has to do, a plain split of the same bytes into string views. Goal: the load within 3 times
 // the plain split.

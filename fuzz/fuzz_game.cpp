@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // libFuzzer entry: arbitrary bytes as a word list and a game played on it (see game_driver.h).
 #include "game_driver.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // libFuzzer entry: arbitrary bytes as the word list.
 #include "check_failure.h"
 #include "word_list_check.h"

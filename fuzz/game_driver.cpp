@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_driver.h"
 
 #include "check_failure.h"
 #include "key_check.h"
 #include "paint_check.h"
+#include "rules/game_invariants.h"
 #include "rules/key_filters.h"
+#include "rules/letters.h"
 #include "runtime/exceptions.h"
 #include "runtime/random.h"
 #include "runtime/resources.h"
@@ -17,14 +20,6 @@ namespace {
 // Words of the shipped list's kinds: one letter, a first letter found again, doubled letters.
 constexpr std::string_view BuiltInList = "ZOO\r\nA\r\nABAISSAIENT\r\nY\r\nKAYAK\r\nWAGON\r\n";
 
-bool IsGameLetter(char c) {
-    return c >= 'A' && c <= 'Z';
-}
-
-std::size_t LetterIndex(char letter) {
-    return static_cast<std::size_t>(letter - 'A');
-}
-
 bool IsBlankCode(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
@@ -37,16 +32,6 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 } // namespace
-
-TGameDriver::TSnapshot::TSnapshot(const TGame& game)
-    : Word(game.CurrentWord())
-    , Length(game.WordLength())
-    , Pattern(game.RevealedPattern())
-    , TriedLetters(game.TriedLetters())
-    , Tried(game.TriedText())
-    , Misses(game.MissCount())
-    , Score(game.Score())
-    , Question(game.QuestionNumber()) {}
 
 TGameDriver::TGameDriver(std::span<const unsigned char> input)
     : game_(words_, view_) {
@@ -74,7 +59,7 @@ TGameDriver::TGameDriver(std::span<const unsigned char> input)
     };
     RandSeed(0);
 
-    const TSnapshot fresh(game_);
+    const TGameSnapshot fresh(game_);
     Require(fresh.Word.empty() && fresh.Length == 0 && fresh.Pattern.empty() &&
                 fresh.Tried.empty() && fresh.Misses == 0 && fresh.Score == 0 &&
                 fresh.Question == 0 &&
@@ -161,7 +146,7 @@ void TGameDriver::WhileNoticeShown() {
 }
 
 void TGameDriver::RunWhileNoticeShown(unsigned char command) {
-    const TSnapshot before(game_);
+    const TGameSnapshot before(game_);
     const std::size_t calls = view_.CallCount();
     switch (command) {
     case '!': // the game window is already shown: nothing can start a game now
@@ -184,7 +169,7 @@ void TGameDriver::RunWhileNoticeShown(unsigned char command) {
     default:
         game_.GuessLetter(FilterGameKey(static_cast<char>(command)).Key);
     }
-    Require(TSnapshot(game_) == before && view_.CallCount() == calls,
+    Require(TGameSnapshot(game_) == before && view_.CallCount() == calls,
             "input that came while a notice was shown changed the game");
 }
 
@@ -202,7 +187,7 @@ void TGameDriver::Start() {
     view_.EndStep(failed);
     listFailed_ = failed;
 
-    const TSnapshot after(game_);
+    const TGameSnapshot after(game_);
     Require(after.Question == 1 && after.Score == 0 && after.Misses == 0,
             "a new game does not begin at question 1 with nothing scored or missed");
     if (!failed) {
@@ -216,7 +201,7 @@ void TGameDriver::Start() {
 void TGameDriver::Key(char key) {
     CheckKeyFilters(key);
     const TGameKey typed = FilterGameKey(key);
-    const TSnapshot before(game_);
+    const TGameSnapshot before(game_);
     const std::size_t calls = view_.CallCount();
     const bool open = QuestionOpen();
 
@@ -225,7 +210,7 @@ void TGameDriver::Key(char key) {
     view_.BeginStep(TCheckingView::TStep::Letter, letter);
     game_.GuessLetter(letter);
     view_.EndStep(false);
-    const TSnapshot after(game_);
+    const TGameSnapshot after(game_);
 
     if (!typed.IsLetter || !open) {
         Require(after == before && view_.CallCount() == calls,
@@ -254,7 +239,7 @@ void TGameDriver::Key(char key) {
         CheckNextQuestion(before, false, tried, pattern);
         return;
     }
-    TSnapshot expected = before;
+    TGameSnapshot expected = before;
     expected.Pattern = pattern;
     expected.Tried = tried;
     expected.TriedLetters[LetterIndex(letter)] = true;
@@ -268,7 +253,7 @@ void TGameDriver::Propose(const std::string& proposal) {
     if (IsBlank(proposal)) {
         return; // the proposal dialog refuses it
     }
-    const TSnapshot before(game_);
+    const TGameSnapshot before(game_);
     const std::size_t calls = view_.CallCount();
     const bool open = QuestionOpen();
 
@@ -277,7 +262,7 @@ void TGameDriver::Propose(const std::string& proposal) {
     view_.EndStep(false);
 
     if (!open) {
-        Require(TSnapshot(game_) == before && view_.CallCount() == calls,
+        Require(TGameSnapshot(game_) == before && view_.CallCount() == calls,
                 "a proposal changed a game with no open question");
         return;
     }
@@ -310,9 +295,9 @@ void TGameDriver::Repaint(std::int32_t missCount, std::int32_t clientWidth,
     CheckTiles(clientWidth, clientHeight, tileWidth, tileHeight);
 }
 
-void TGameDriver::CheckNextQuestion(const TSnapshot& before, bool won, const std::string& tried,
+void TGameDriver::CheckNextQuestion(const TGameSnapshot& before, bool won, const std::string& tried,
                                     const std::string& pattern) const {
-    const TSnapshot after(game_);
+    const TGameSnapshot after(game_);
     Require(after.Question == before.Question + 1, "a decided word did not open the next question");
     Require(after.Score == before.Score + (won ? 1 : 0), "the score did not count the outcome");
     Require(after.Misses == 0, "the next question kept the strokes");
@@ -331,41 +316,17 @@ bool TGameDriver::QuestionOpen() const {
 }
 
 void TGameDriver::CheckAtRest() const {
-    const TSnapshot now(game_);
-    Require(now.Question >= 0 && now.Question <= TGame::QuestionsPerGame + 1,
-            "QuestionNumber out of 0 to 21");
-    Require(now.Misses >= 0 && now.Misses < TGame::MaxMisses, "MissCount out of 0 to 10");
-    Require(now.Score >= 0 && now.Score <= std::max(now.Question - 1, 0),
-            "more words scored than answered");
-    if (!QuestionOpen()) {
-        return;
+    if (!listFailed_) {
+        const std::vector<std::string> wrong = GameInvariantViolations(game_, TGameMoment::AtRest);
+        if (!wrong.empty()) {
+            Fail(wrong.front());
+        }
     }
-
-    const std::string& word = now.Word;
-    Require(std::find(listWords_.begin(), listWords_.end(), word) != listWords_.end(),
-            "the word is not from the list");
-    Require(now.Length == static_cast<std::int32_t>(word.size()), "WordLength is not the length");
-    Require(now.Pattern.size() == word.size(), "the pattern is not as long as the word");
-    if (!word.empty()) {
-        Require(now.Pattern[0] == word[0], "position 1 does not show the first letter");
+    if (QuestionOpen()) {
+        Require(std::find(listWords_.begin(), listWords_.end(), game_.CurrentWord()) !=
+                    listWords_.end(),
+                "the word is not from the list");
     }
-    for (std::size_t i = 1; i < word.size(); ++i) {
-        const char c = word[i];
-        const bool revealed = IsGameLetter(c) && now.TriedLetters[LetterIndex(c)];
-        Require(now.Pattern[i] == (revealed ? c : '-'),
-                "a position is revealed though its letter was not tried, or hidden though it was");
-    }
-
-    std::array<bool, TGame::LetterCount> inText{};
-    std::int32_t misses = 0;
-    for (const char c : now.Tried) {
-        Require(IsGameLetter(c), "the tried letters hold a character other than A to Z");
-        Require(!inText[LetterIndex(c)], "a letter is twice among the tried letters");
-        inText[LetterIndex(c)] = true;
-        misses += word.find(c) == std::string::npos ? 1 : 0;
-    }
-    Require(inText == now.TriedLetters, "TriedText and TriedLetters disagree");
-    Require(now.Misses == misses, "MissCount is not the number of tried letters missing");
 }
 
 } // namespace vorla::fuzz

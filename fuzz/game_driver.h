@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include "checking_view.h"
 #include "rules/game.h"
+#include "rules/game_invariants.h"
 #include "rules/word_list.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -41,20 +42,6 @@ public:
     void Run();
 
 private:
-    struct TSnapshot {
-        explicit TSnapshot(const TGame& game);
-        bool operator==(const TSnapshot&) const = default;
-
-        std::string Word;
-        std::int32_t Length;
-        std::string Pattern;
-        std::array<bool, TGame::LetterCount> TriedLetters;
-        std::string Tried;
-        std::int32_t Misses;
-        std::int32_t Score;
-        std::int32_t Question;
-    };
-
     unsigned char Next();
     std::string Take(std::size_t count);
     std::int32_t TakeInt32();
@@ -72,7 +59,7 @@ private:
                  std::int32_t tileWidth, std::int32_t tileHeight) const;
 
     // The game after a won or lost word, which began in `before`.
-    void CheckNextQuestion(const TSnapshot& before, bool won, const std::string& tried,
+    void CheckNextQuestion(const TGameSnapshot& before, bool won, const std::string& tried,
                            const std::string& pattern) const;
     // The rules that hold whenever no step is under way.
     void CheckAtRest() const;

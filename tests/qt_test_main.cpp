@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Entry point of the window tests: one QApplication for the whole run, on the offscreen platform
 // unless the caller chose another, with Qt's own dialogs rather than the desktop's.
 #include <QApplication>

@@ -1,18 +1,60 @@
 #!/bin/sh
-# Installs the Debian packages that building, running and testing Vorla need, if any is missing.
-# As root it uses apt-get; otherwise it names the missing packages and stops.
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Installs the Debian packages of the named groups, if any is missing:
+#
+#   tools/install-deps.sh play test
+#
+# As root it uses apt-get; otherwise it names the missing packages and stops. Each make target
+# names the groups it needs (see the Makefile); a new group is one more line below.
 set -eu
 
-packages="cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-libbenchmark-dev fonts-liberation desktop-file-utils appstream binutils-mingw-w64-i686 dpkg-dev
-xvfb xauth qt6-qpa-plugins qt6-translations-l10n wfrench valgrind clang libclang-rt-14-dev"
+packages_of() {
+    case $1 in
+    # Building the program and playing: the compiler, Qt, the fonts that stand in for the
+    # Windows ones, Qt's French texts.
+    play) echo cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation \
+        qt6-translations-l10n ;;
+    # `make test`: the test and benchmark libraries, the desktop-file validators, the French
+    # dictionary the word list is made from, windres for the Windows resource script, and a
+    # virtual X display with a window manager for the tests that need a real one.
+    test) echo libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream wfrench \
+        binutils-mingw-w64-i686 xvfb xauth openbox xdotool libxtst-dev x11-utils ;;
+    # `make test-package`: building the Debian package and checking it.
+    package) echo dpkg-dev lintian man-db ;;
+    # `make fuzz`: clang and its libFuzzer run-time.
+    fuzz) echo clang libclang-rt-14-dev ;;
+    # `make test-sanitize`: GCC's sanitizer run-times come with g++.
+    sanitize) echo g++ ;;
+    # `make test-valgrind`.
+    valgrind) echo valgrind ;;
+    # `make lint`.
+    lint) echo clang-tidy clang-format ;;
+    # `make windows`: the MinGW-w64 cross-compilers, and wine to run the tests.
+    windows) echo g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine64 ;;
+    *) return 1 ;;
+    esac
+}
 
-missing=""
-for p in $packages; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
-        missing="$missing $p"
+[ $# -gt 0 ] || set -- play
+packages=""
+for group in "$@"; do
+    if ! list=$(packages_of "$group"); then
+        echo "install-deps.sh: no package group named '$group'" >&2
+        exit 2
     fi
+    packages="$packages $list"
 done
+
+# One dpkg-query for the lot; a package it does not know is missing too.
+# shellcheck disable=SC2086
+missing=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' $packages 2>/dev/null |
+    awk -v wanted="$packages" '
+        $2 == "installed" { have[$1] = 1 }
+        END {
+            n = split(wanted, list, " ")
+            for (i = 1; i <= n; i++)
+                if (!(list[i] in have) && !(list[i] in said)) { printf " %s", list[i]; said[list[i]] = 1 }
+        }')
 [ -z "$missing" ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then

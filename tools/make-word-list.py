@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Makes resources/liste.txt, the word list Vorla carries, from Debian's French word list.
 
 Run with Debian's python3 (standard library only) on a machine with the `wfrench` package:

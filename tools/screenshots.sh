@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Takes the README's screenshots from a built program: the title window, then a game in progress
 # after a few letters, saved as docs/screenshots/title.png and docs/screenshots/game.png.
 # Runs the game on a virtual display of its own (xvfb-run), so it works without a desktop.

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/startup.h"
 
+#include "app/command_line.h"
 #include "app/display_guard.h"
 #include "platform/application.h"
+#include "platform/application_title.h"
 #include "platform/guarded_application.h"
 #include "platform/pictures.h"
 #include "windows/game_window.h"
@@ -15,7 +18,9 @@
 #include <QObject>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <optional>
+#include <span>
 
 namespace vorla {
 namespace {
@@ -61,7 +66,7 @@ int RunApplication() {
     {
         const TWindowReferences references;
         platform::TApplication application; // destroys the windows at the end of this block
-        platform::TApplication::SetTitle(ApplicationTitle);
+        platform::SetApplicationTitle(ApplicationTitle);
         // Created once, in this order; creating the game window loads the word list.
         application.CreateForm(Form1);
         application.CreateForm(Form2);
@@ -79,6 +84,11 @@ int RunApplication() {
 
 int RunProgram(int argc, char** argv) {
     try {
+        if (const std::optional<int> exitCode = HandleCommandLine(
+                std::span<const char* const>(argv, static_cast<std::size_t>(argc)), std::cout,
+                std::cerr)) {
+            return *exitCode;
+        }
         platform::ApplySystemStyle();
         TDisplayGuard displayGuard(argc > 0 && argv[0] != nullptr ? argv[0] : "vorla");
         platform::TGuardedApplication qt(argc, argv);

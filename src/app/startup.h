@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 namespace vorla {
 
-// The whole program: the theme step (the windows take the system's own style; it must come
-// before the QApplication), the program's QApplication, then RunApplication(). Returns the exit
-// code: 0 once the title window has closed; 1 when no display can be opened (said in one
-// sentence on standard error, instead of Qt's warnings) or when the start-up itself fails.
+// The whole program: the command line (command_line.h; --help and --version answer without a
+// display), the theme step (the windows take the system's own style; it must come before the
+// QApplication), the program's QApplication, then RunApplication(). Returns the exit code: 0 once
+// the title window has closed or an option has answered; 2 for an argument it does not know; 1
+// when no display can be opened (said in one sentence on standard error, instead of Qt's
+// warnings) or when the start-up itself fails.
 int RunProgram(int argc, char** argv);
 
 // The start-up sequence once a QApplication exists (the window tests make their own). The word

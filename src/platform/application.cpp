@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/application.h"
 
 #include <QApplication>
@@ -6,14 +7,6 @@
 #include <QTranslator>
 
 namespace vorla::platform {
-namespace {
-
-std::string& TitleText() {
-    static std::string title = "Vorla";
-    return title;
-}
-
-} // namespace
 
 TApplication::TApplication() = default;
 
@@ -24,14 +17,6 @@ TApplication::~TApplication() {
     }
 }
 
-const std::string& TApplication::Title() {
-    return TitleText();
-}
-
-void TApplication::SetTitle(std::string_view title) {
-    TitleText() = std::string(title);
-}
-
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
     TForm* created = form.get();
     forms_.push_back(std::move(form));
@@ -39,14 +24,14 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
         mainForm_ = created;
         QObject::connect(created, &TForm::Closed, [] { Terminate(); });
     }
-    created->Create();
+    created->RunOnCreate();
 }
 
 int TApplication::Run() {
     if (mainForm_ == nullptr) {
         return 0;
     }
-    mainForm_->Show();
+    mainForm_->show();
     QApplication::exec();
     return 0;
 }

@@ -1,41 +1,31 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include "platform/form.h"
 
 #include <memory>
-#include <string>
-#include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace vorla::platform {
 
-// The application object of the program: its title, its forms and its main window.
+// The application object of the program: its forms and its main window.
 //
 // Start-up, in main():
 //   ApplySystemStyle();                 // before the QApplication exists
 //   TGuardedApplication qt(argc, argv); // guarded_application.h
 //   TApplication app;
-//   TApplication::SetTitle("Vorla");
+//   SetApplicationTitle("Vorla");       // application_title.h
 //   app.CreateForm(Form1);              // the first form created is the main window
 //   app.CreateForm(Form2);
 //   ...
 //   return app.Run();
-//
-// The title lives outside any instance, so that notices and the error box have their caption
-// even where no TApplication exists (window tests).
 class TApplication {
 public:
     TApplication();
     ~TApplication(); // destroys the forms, before the QApplication goes
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
-
-    // The application title (Windows-1252), "Vorla" unless set otherwise: the caption of the
-    // notices and of the error box. It never appears in the windows' own captions (it is not
-    // Qt's application display name, which Qt would append to them).
-    static const std::string& Title();
-    static void SetTitle(std::string_view title);
 
     // Creates a form of class Form (hidden), stores it in `reference` before its OnCreate runs,
     // then runs OnCreate: an exception that escapes it is shown in the error box and the form

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/error_box.h"
 
-#include "platform/application.h"
+#include "platform/application_title.h"
 #include "platform/message_boxes.h"
 #include "runtime/exceptions.h"
 
@@ -16,7 +17,7 @@ void ShowException(std::exception_ptr error) noexcept {
             std::fprintf(stderr, "%s\n", text.c_str());
             return;
         }
-        ShowMessageBox(TApplication::Title(), text, TMessageIcon::Stop);
+        ShowMessageBox(ApplicationTitle(), text, TMessageIcon::Stop);
     } catch (...) {
         // Showing the box failed (out of memory): nothing better is left than to go on.
         std::fputs("Vorla: an error could not be shown\n", stderr);

@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/form.h"
 
-#include "platform/dialog_key_router.h"
 #include "platform/error_box.h"
 #include "platform/typed_characters.h"
 #include "platform/windows1252.h"
@@ -24,6 +24,42 @@ namespace {
 // One error box at a time for failed paints: the box itself makes the form repaint.
 bool paintErrorPending = false;
 
+// Program-wide event filter that gives every form the first look at Enter and Esc, before the
+// focused control (a line edit would otherwise take Enter for itself). One instance serves all
+// forms; it lives while at least one form exists.
+class TDialogKeyRouter : public QObject {
+public:
+    // Installs the router on the application for one more form.
+    static void Acquire() {
+        if (users++ == 0) {
+            router = new TDialogKeyRouter;
+            QCoreApplication::instance()->installEventFilter(router);
+        }
+    }
+
+    // One form fewer; the last one removes the router.
+    static void Release() {
+        if (--users == 0) {
+            delete router; // removes itself from the application's filters
+            router = nullptr;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* receiver = static_cast<QWidget*>(watched);
+        auto* form = qobject_cast<TForm*>(receiver->window());
+        return form != nullptr && form->HandleDialogKey(*static_cast<QKeyEvent*>(event), receiver);
+    }
+
+private:
+    static inline TDialogKeyRouter* router = nullptr;
+    static inline int users = 0;
+};
+
 } // namespace
 
 TForm::TForm()
@@ -35,7 +71,7 @@ TForm::~TForm() {
     TDialogKeyRouter::Release();
 }
 
-void TForm::Create() {
+void TForm::RunOnCreate() {
     if (created_) {
         return;
     }
@@ -45,7 +81,11 @@ void TForm::Create() {
     }
 }
 
-void TForm::ShowPlaced() {
+void TForm::setVisible(bool visible) {
+    if (!visible || isVisible()) {
+        QWidget::setVisible(visible);
+        return;
+    }
     if (OnShow) {
         RunHandler(OnShow);
     }
@@ -57,7 +97,7 @@ void TForm::ShowPlaced() {
             move(area.topLeft());
         }
     }
-    show();
+    QWidget::setVisible(true);
     raise();
     activateWindow();
     // A platform that still counts the hidden form as its focus window (Qt's offscreen one)
@@ -65,15 +105,6 @@ void TForm::ShowPlaced() {
     if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this) {
         QApplication::setActiveWindow(this);
     }
-}
-
-void TForm::Show() {
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
-    }
-    ShowPlaced();
 }
 
 TModalResult TForm::ShowModal() {
@@ -89,7 +120,7 @@ TModalResult TForm::ShowModal() {
     }
     modalResult_ = mrNone;
     setWindowModality(Qt::ApplicationModal);
-    ShowPlaced();
+    show();
 
     QEventLoop loop;
     loop_ = &loop;

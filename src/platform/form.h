@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "platform/canvas.h"
 #include "platform/events.h"
 #include "platform/modal_result.h"
 
@@ -33,11 +33,12 @@ struct TBorderIcons {
 // Events: a derived form sets these in its constructor, usually to its named handlers
 // (OnShow = [this] { FormShow(); }). Every handler runs guarded: an exception that escapes it is
 // shown in the error box and the form goes on.
-//  - OnCreate runs once, when the form's creator calls Create() right after construction
+//  - OnCreate runs once, when the form's creator calls RunOnCreate() right after construction
 //    (TApplication::CreateForm does), so it can use the finished form.
-//  - OnShow runs at every showing, before the form becomes visible.
+//  - OnShow runs at every showing, before the form becomes visible, however it is shown (Qt's
+//    show() or setVisible(true), ShowModal()).
 //  - OnPaint runs whenever the form's surface is painted, with a painter on it; the controls are
-//    painted over it afterwards. Canvas replays drawing commands there.
+//    painted over it afterwards.
 //  - OnKeyPress gets the characters typed while the form itself has the focus (no control of it
 //    does); the controls' own key presses are attached with SetOnKeyPress() of events.h.
 //
@@ -61,19 +62,20 @@ public:
     TKeyPressHandler OnKeyPress;
 
     // Runs OnCreate, once in the form's life; later calls do nothing.
-    void Create();
+    void RunOnCreate();
+
+    // Showing, by Qt's show() as by ShowModal(): OnShow runs, the form is centred on its screen
+    // the first time it is shown (and shown where it was afterwards), then it becomes visible,
+    // in front and active.
+    void setVisible(bool visible) override;
 
     // Shows the form modally and returns how it was closed (mrOk, mrCancel, ...). While it is
     // open, the other windows of the program take no input but are still repainted; the window
     // that was active owns it (the form stays above it and has no taskbar entry of its own) and
-    // is active again once it closes. The form is centred on its screen the first time it is
-    // shown, and shown where it was afterwards.
+    // is active again once it closes.
     // Returns mrCancel when the application quits meanwhile. Throws std::logic_error when the
     // form is already visible.
     TModalResult ShowModal();
-
-    // Shows the form without making it modal (the main window), placed as ShowModal does.
-    void Show();
 
     bool IsModal() const { return loop_ != nullptr; }
 
@@ -97,9 +99,6 @@ public:
     // Clicking `button` sets the form's ModalResult to `result`.
     void SetButtonModalResult(QAbstractButton* button, TModalResult result);
 
-    // Pen, brush and current point of the form's drawing, kept between paints.
-    TCanvas Canvas;
-
     // Enter and Esc for a key event sent to `receiver`, a widget of this form: true when the
     // form took the key. Called by the program-wide key router before any control sees a key.
     bool HandleDialogKey(const QKeyEvent& event, QWidget* receiver);
@@ -114,7 +113,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void ShowPlaced();
     static bool Clickable(const QPushButton* button);
 
     TModalResult modalResult_ = mrNone;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/guarded_application.h"
 
 #include "platform/error_box.h"

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/message_boxes.h"
 
-#include "platform/application.h"
+#include "platform/application_title.h"
 #include "platform/windows1252.h"
 
 #include <QApplication>
@@ -73,7 +74,7 @@ void ShowMessageBox(std::string_view caption, std::string_view text, TMessageIco
 }
 
 void ShowMessage(std::string_view text) {
-    ShowMessageBox(TApplication::Title(), text, TMessageIcon::None);
+    ShowMessageBox(ApplicationTitle(), text, TMessageIcon::None);
 }
 
 TModalResult MessageDlg(std::string_view text, TMessageKind kind) {

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "rules/game.h"
 
+#include "rules/letters.h"
 #include "runtime/text.h"
 
 #include <cstddef>
@@ -28,14 +30,6 @@ std::string FinalNotice(std::int32_t score) {
 
 std::string LossNotice(const std::string& word) {
     return "Perdu !\n\nLa r\xE9ponse \xE9tait : " + word + " !";
-}
-
-bool IsGameLetter(char c) {
-    return c >= 'A' && c <= 'Z';
-}
-
-std::size_t LetterIndex(char letter) {
-    return static_cast<std::size_t>(letter - 'A');
 }
 
 // Clears a flag however the operation that set it ends, notices and errors included.

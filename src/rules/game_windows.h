@@ -25,8 +25,6 @@ extern std::string Proposal;
 
 // The application title: the taskbar entry, the caption of the notices and of the error box.
 inline constexpr const char* ApplicationTitle = "Vorla";
-// The caption of the title window and of the game window.
-inline constexpr const char* WindowCaption = "Vorla Version 3.0";
 // Shown by the proposal dialog's error box when OK is pressed with a blank field.
 inline constexpr const char* BlankProposalMessage =
     "Erreur ! Vous devez saisir une proposition avant d'appuyer sur OK !";

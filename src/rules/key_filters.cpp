@@ -1,17 +1,15 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "rules/key_filters.h"
+
+#include "rules/letters.h"
 
 namespace vorla {
 namespace {
 
 constexpr unsigned char Backspace = 0x08;
-constexpr unsigned char Space = 0x20;
 
 constexpr unsigned char UpperCase(unsigned char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 0x20) : c;
-}
-
-constexpr bool IsGameLetter(unsigned char c) {
-    return c >= 'A' && c <= 'Z';
 }
 
 // Folding of the small accented letters of the proposal field; 0 means "not folded".
@@ -46,7 +44,7 @@ constexpr unsigned char Fold(unsigned char c) {
 
 TGameKey FilterGameKey(char key) {
     const unsigned char upper = UpperCase(static_cast<unsigned char>(key));
-    return TGameKey{static_cast<char>(upper), IsGameLetter(upper)};
+    return TGameKey{static_cast<char>(upper), IsGameLetter(static_cast<char>(upper))};
 }
 
 char FilterProposalKey(char key) {
@@ -54,11 +52,8 @@ char FilterProposalKey(char key) {
     if (const unsigned char folded = Fold(c); folded != 0) {
         c = folded;
     }
-    if (c == Space) {
-        return 0;
-    }
     c = UpperCase(c);
-    if (IsGameLetter(c) || c == Backspace) {
+    if (IsGameLetter(static_cast<char>(c)) || c == Backspace) {
         return static_cast<char>(c);
     }
     return 0;

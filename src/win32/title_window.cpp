@@ -1,6 +1,7 @@
 #include "win32/title_window.h"
 
 #include "rules/game_windows.h"
+#include "version.h"
 #include "runtime/random.h"
 #include "win32/application.h"
 #include "win32/game_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "windows/game_window.h"
 
 #include "platform/controls.h"
@@ -5,6 +6,7 @@
 #include "platform/message_boxes.h"
 #include "platform/pictures.h"
 #include "rules/game_windows.h"
+#include "version.h"
 #include "windows/proposal_dialog.h"
 
 #include <QLabel>
@@ -106,10 +108,10 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::FormPaint(QPainter& painter) {
-    Canvas.Replay(painter,
-                  GamePaint(width(), height(), Image1->width(), Image1->height(),
-                            game_.MissCount()),
-                  tile_);
+    canvas_.Replay(painter,
+                   GamePaint(width(), height(), Image1->width(), Image1->height(),
+                             game_.MissCount()),
+                   tile_);
 }
 
 void TForm2::ShowPattern(const std::string& text) {

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include "platform/form.h"
 #include "rules/game.h"
 #include "rules/game_view.h"
+#include "windows/canvas.h"
 
 #include <QPixmap>
 #include <string>
@@ -57,6 +59,8 @@ public:
     void CloseGame() override;
 
 private:
+    // Pen, brush and current point of the window's drawing, kept between paints.
+    TCanvas canvas_;
     QPixmap tile_; // Image1's picture, ready for drawing; null when it could not be read
     TGame game_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "windows/title_window.h"
 
 #include "platform/controls.h"
@@ -7,6 +8,7 @@
 #include "platform/pictures.h"
 #include "rules/game_windows.h"
 #include "runtime/random.h"
+#include "version.h"
 #include "windows/game_window.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/windows1252.h"
 #include "row_name.h"
 #include "runtime/resources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Shows the proposal dialog on its own, again after each accepted proposal, and prints what it
 // handed over; ends once the dialog is cancelled.
 #include "platform/application.h"

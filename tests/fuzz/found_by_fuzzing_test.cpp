@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Faults the fuzz targets found, each kept as a readable case beside the input in cases/.
 #include "rules/background.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "check_failure.h"
 #include "game_driver.h"
 #include "row_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_rig.h"
 
 #include "platform/windows1252.h"
@@ -17,7 +18,7 @@ GameRig::GameRig(std::string_view words)
     : list_("LISTE", ResourceType::RCData, words) {
     RandSeed(20240601);
     Form3 = &Dialog;
-    Window.Create();
+    Window.RunOnCreate();
 }
 
 GameRig::~GameRig() {
@@ -63,22 +64,6 @@ bool NoticeSpy::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return false;
-}
-
-WhenModal::WhenModal(platform::TForm& form, std::function<void()> action)
-    : form_(form)
-    , action_(std::move(action)) {
-    timer_.setInterval(1);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        // A platform that never reports the form active gets half a second.
-        if (done_ || !form_.IsModal() || (!form_.isActiveWindow() && ++waits_ < 500)) {
-            return;
-        }
-        done_ = true;
-        timer_.stop();
-        action_();
-    });
-    timer_.start();
 }
 
 } // namespace vorla::testing

@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "platform/form.h"
 #include "runtime/resources.h"
 #include "windows/game_window.h"
 #include "windows/proposal_dialog.h"
@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -56,21 +55,6 @@ protected:
 
 private:
     std::function<void(QMessageBox&)> seen_;
-};
-
-// Runs `action` once, from inside the modal loop of `form`, as soon as the form is shown
-// modally and active. Set it up before whatever opens the form.
-class WhenModal : public QObject {
-public:
-    WhenModal(platform::TForm& form, std::function<void()> action);
-    bool Done() const { return done_; }
-
-private:
-    platform::TForm& form_;
-    std::function<void()> action_;
-    QTimer timer_;
-    int waits_ = 0;
-    bool done_ = false;
 };
 
 } // namespace vorla::testing

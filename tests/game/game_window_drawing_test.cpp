@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_rig.h"
 #include "platform/pictures.h"
 #include "row_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_rig.h"
 #include "platform/application.h"
 #include "support/modal_box_catcher.h"
@@ -139,7 +140,7 @@ TEST(GameWindowLayout, IsCentredTheFirstTimeThenShownWhereItWas) {
 TEST(GameWindowCreation, LoadsTheWordListWhenCreated) {
     const ScopedResource list("LISTE", ResourceType::RCData, "ZOO\r\nARBRE\r\nY\r\n");
     TForm2 window;
-    window.Create();
+    window.RunOnCreate();
     EXPECT_EQ(WordList.WordCount(), 3);
     EXPECT_EQ(WordList.WordAt(1), "ARBRE");
 }
@@ -160,7 +161,7 @@ TEST(GameWindowCreation, MissingWordListGivesTheErrorBoxAndTheWindowAllTheSame) 
     const ScopedMissingResource noList("LISTE", ResourceType::RCData);
     ModalBoxCatcher catcher;
     TForm2 window;
-    window.Create();
+    window.RunOnCreate();
     ASSERT_EQ(catcher.Boxes().size(), 1u);
     const auto& box = catcher.Boxes()[0];
     EXPECT_EQ(box.Caption, QStringLiteral("Vorla"));
@@ -177,7 +178,7 @@ TEST(GameWindowCreation, EmptyWordListGivesAnErrorAtOpeningAndTheWindowStillClos
     const ScopedMissingResource noList("LISTE", ResourceType::RCData);
     ModalBoxCatcher catcher;
     TForm2 window;
-    window.Create();
+    window.RunOnCreate();
     bool typedWithoutEffect = false;
     const auto run = testing::RunModal(window, [&] {
         testing::TypeText(QStringLiteral("abc"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Plays games in the game window on its own, with the proposal dialog, until a game is left by
 // the close box. With "--shot FILE", plays a few wrong letters of the first question instead and
 // saves what the window shows to FILE (PNG).

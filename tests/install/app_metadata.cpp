@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "app_metadata.h"
 
 #include <QByteArray>
@@ -19,10 +20,17 @@ AppMetadata AppMetadata::Parse(std::string_view text) {
     QXmlStreamReader xml(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     // Only the component's own children count: <id> may also appear deeper, e.g. in <provides>.
     int depth = 0;
+    bool inDeveloper = false;
+    bool inNewestRelease = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isEndElement()) {
             --depth;
+            if (xml.name() == u"developer") {
+                inDeveloper = false;
+            } else if (xml.name() == u"release") {
+                inNewestRelease = false;
+            }
             continue;
         }
         if (!xml.isStartElement()) {
@@ -31,7 +39,20 @@ AppMetadata AppMetadata::Parse(std::string_view text) {
         ++depth;
         const QStringView name = xml.name();
         if (name == u"release") {
+            inNewestRelease = metadata.releases.empty();
             metadata.releases.push_back(Attribute(xml, "version"));
+        } else if (name == u"description" && inNewestRelease) {
+            metadata.newestReleaseDescribed = true;
+        } else if (name == u"name" && inDeveloper && Attribute(xml, "xml:lang").empty()) {
+            metadata.developerName = xml.readElementText().toStdString();
+            --depth;
+        } else if (name == u"control") {
+            metadata.supportedControls.push_back(xml.readElementText().toStdString());
+            --depth;
+        } else if (name == u"lang") {
+            const std::string percentage = Attribute(xml, "percentage");
+            metadata.languages[xml.readElementText().toStdString()] = percentage;
+            --depth;
         } else if (name == u"binary") {
             metadata.binary = xml.readElementText().toStdString();
             --depth;
@@ -45,6 +66,9 @@ AppMetadata AppMetadata::Parse(std::string_view text) {
             --depth;
         } else if (name == u"summary") {
             metadata.summaryLanguages.push_back(Attribute(xml, "xml:lang"));
+        } else if (name == u"developer") {
+            inDeveloper = true;
+            metadata.developerId = Attribute(xml, "id");
         } else if (name == u"project_license") {
             metadata.projectLicense = xml.readElementText().toStdString();
             --depth;

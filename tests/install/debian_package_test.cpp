@@ -1,5 +1,7 @@
-// Builds the Debian package with CPack and checks what a user would get from it: the control
-// data, the files it installs, and a program that starts from the unpacked files.
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Builds the Debian package with CPack and checks what a user and a distribution would get from
+// it: the control data, the files it installs, lintian's verdict, the manual page, the licence
+// notices, and a program that starts from the unpacked files.
 //
 // DebianPackageBuild makes the package in VORLA_PACKAGE_DIR and unpacks it there; the other
 // tests read that folder. CTest runs it first (a fixture, see CMakeLists.txt), and so does this
@@ -91,6 +93,93 @@ TEST(DebianPackage, ControlNamesTheGameItsVersionAndSection) {
     const std::size_t newline = description.find('\n');
     EXPECT_GT(newline, 0u) << description;
     EXPECT_NE(newline, std::string::npos) << "no long description: " << description;
+    // No field that the project cannot fill in truly.
+    EXPECT_EQ(control.Value("Homepage"), "");
+    EXPECT_EQ(control.Value("Maintainer").find("example.invalid"), std::string::npos);
+}
+
+TEST(DebianPackage, DescriptionLinesFitIn80Columns) {
+    const CommandResult field =
+        RunCommand("dpkg-deb --field " + ShellQuote(ThePackage()) + " Description");
+    ASSERT_EQ(field.exitCode, 0) << field.output;
+    std::size_t start = 0;
+    while (start < field.output.size()) {
+        const std::size_t end = std::min(field.output.find('\n', start), field.output.size());
+        EXPECT_LT(end - start, 80u) << field.output.substr(start, end - start);
+        start = end + 1;
+    }
+}
+
+// Every error and warning of lintian, the pedantic tags shown; overrides only where the package's
+// override file gives the reason. The hardening tags, information only, count too.
+TEST(DebianPackage, LintianFindsNoErrorWarningOrMissingHardening) {
+    const std::string missing = MissingTool("lintian", "lintian");
+    ASSERT_TRUE(missing.empty()) << missing;
+    const CommandResult lintian =
+        RunCommand("lintian --pedantic --display-info --tag-display-limit 0 " +
+                   ShellQuote(ThePackage()) + " 2>&1");
+    std::size_t start = 0;
+    while (start < lintian.output.size()) {
+        const std::size_t end = std::min(lintian.output.find('\n', start), lintian.output.size());
+        const std::string line = lintian.output.substr(start, end - start);
+        start = end + 1;
+        EXPECT_FALSE(line.starts_with("E: ") || line.starts_with("W: ")) << line;
+        EXPECT_EQ(line.find(" hardening-"), std::string::npos) << line;
+    }
+    EXPECT_EQ(lintian.exitCode, 0) << lintian.output;
+}
+
+TEST(DebianPackage, ManualPageShowsWithoutWarnings) {
+    ThePackage();
+    const std::string missing = MissingTool("man", "man-db");
+    ASSERT_TRUE(missing.empty()) << missing;
+    const fs::path manDir = RootDir / "usr/share/man";
+    // As `man 6 vorla` finds it once the package is installed.
+    const CommandResult shown = RunCommand("MANWIDTH=80 LC_ALL=C.UTF-8 man -P cat -M " +
+                                           ShellQuote(manDir) + " 6 vorla 2>&1");
+    EXPECT_EQ(shown.exitCode, 0) << shown.output;
+    for (const char* text : {"vorla", "--help", "--version", "FICHIERS", "LICENCE"}) {
+        EXPECT_NE(shown.output.find(text), std::string::npos) << text << "\n" << shown.output;
+    }
+    // groff's own warnings: what lintian's manual page check runs.
+    const CommandResult warnings =
+        RunCommand("LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l " +
+                   ShellQuote(manDir / "man6/vorla.6.gz") + " 2>&1 >/dev/null");
+    EXPECT_EQ(warnings.exitCode, 0) << warnings.output;
+    EXPECT_EQ(warnings.output, "");
+}
+
+TEST(DebianPackage, ChangelogsNewestEntryIsThisVersion) {
+    const CommandResult changelog =
+        RunCommand("gzip -dc " + ShellQuote(RootDir / "usr/share/doc/vorla/changelog.gz"));
+    ASSERT_EQ(changelog.exitCode, 0) << changelog.output;
+    EXPECT_TRUE(changelog.output.starts_with("vorla (" VORLA_VERSION ") "))
+        << changelog.output.substr(0, changelog.output.find('\n'));
+}
+
+// The word list's notice is the one of the package it comes from, Debian's wfrench.
+TEST(DebianPackage, CopyrightCreditsTheWordListAsWfrenchDoes) {
+    const fs::path wfrench = "/usr/share/doc/wfrench/copyright";
+    ASSERT_TRUE(fs::is_regular_file(wfrench))
+        << "no " << wfrench.string() << " (apt-get install wfrench)";
+    const std::string theirs = ReadFileBytes(wfrench);
+    const std::string ours = ReadFileBytes(RootDir / "usr/share/doc/vorla/copyright");
+    // The first Copyright and License lines of each file paragraph.
+    auto fieldAfter = [](const std::string& text, const std::string& paragraphStart,
+                         const std::string& field) {
+        const std::size_t paragraph = text.find(paragraphStart);
+        if (paragraph == std::string::npos) {
+            return std::string("(no ") + paragraphStart + ")";
+        }
+        const std::size_t at = text.find("\n" + field + ": ", paragraph);
+        const std::size_t end = text.find('\n', at + 1);
+        return text.substr(at + 1, end - at - 1);
+    };
+    for (const char* field : {"Copyright", "License"}) {
+        EXPECT_EQ(fieldAfter(ours, "Files: resources/liste.txt\n", field),
+                  fieldAfter(theirs, "Files: *\n", field));
+    }
+    EXPECT_EQ(fieldAfter(ours, "Files: *\n", "License"), "License: GPL-2+");
 }
 
 TEST(DebianPackage, InstallsUnderUsrOnly) {
@@ -132,7 +221,7 @@ TEST(DebianPackage, InstalledDesktopFilesPassTheirValidators) {
 
 TEST(DebianPackage, ProgramStartsHeadlessAndQuitsAfterItsFirstPaint) {
     ThePackage();
-    const fs::path program = RootDir / "usr/bin" / VORLA_PROGRAM_NAME;
+    const fs::path program = RootDir / "usr/games" / VORLA_PROGRAM_NAME;
     ASSERT_TRUE(fs::is_regular_file(program)) << program.string();
     // `timeout` ends a program that never quits; it then exits with 124.
     const CommandResult run =
@@ -161,16 +250,24 @@ TEST_P(DebianPackageRelation, NamesThePackage) {
         << GetParam().field << ": " << control.Value(GetParam().field);
 }
 
-// The libraries come from dpkg-shlibdeps; the display plugins are loaded at run time, and the
-// Liberation fonts stand in for the Windows fonts of the windows.
-INSTANTIATE_TEST_SUITE_P(
-    Relations, DebianPackageRelation,
-    ::testing::Values(RelationRow{"QtWidgets", "Depends", "libqt6widgets6"},
-                      RelationRow{"QtGui", "Depends", "libqt6gui6"},
-                      RelationRow{"CLibrary", "Depends", "libc6"},
-                      RelationRow{"QtDisplayPlugins", "Depends", "qt6-qpa-plugins"},
-                      RelationRow{"LiberationFonts", "Recommends", "fonts-liberation"}),
-    RowName{});
+// The libraries come from dpkg-shlibdeps, and the Liberation fonts stand in for the Windows fonts
+// of the windows.
+INSTANTIATE_TEST_SUITE_P(Relations, DebianPackageRelation,
+                         ::testing::Values(RelationRow{"QtWidgets", "Depends", "libqt6widgets6"},
+                                           RelationRow{"QtGui", "Depends", "libqt6gui6"},
+                                           RelationRow{"CLibrary", "Depends", "libc6"},
+                                           RelationRow{"LiberationFonts", "Recommends",
+                                                       "fonts-liberation"}),
+                         RowName{});
+
+// The display plugin that Qt loads on an X11 desktop comes with a package the program depends on.
+TEST(DebianPackage, DependsOnThePackageOfQtsX11Plugin) {
+    const CommandResult owner = RunCommand("dpkg-query -S '*/qt6/plugins/platforms/libqxcb.so'");
+    ASSERT_EQ(owner.exitCode, 0) << owner.output;
+    const std::string package = owner.output.substr(0, owner.output.find(':'));
+    const std::vector<std::string> depends = Control().Packages("Depends");
+    EXPECT_NE(std::find(depends.begin(), depends.end(), package), depends.end()) << package;
+}
 
 struct FileRow {
     std::string name;
@@ -195,17 +292,21 @@ TEST_P(DebianPackageFile, IsInstalled) {
 
 std::vector<FileRow> InstalledFiles() {
     std::vector<FileRow> rows = {
-        {"Program", std::string("usr/bin/") + VORLA_PROGRAM_NAME, true},
+        {"Program", std::string("usr/games/") + VORLA_PROGRAM_NAME, true},
         {"DesktopEntry", "usr/share/applications/" + AppId + ".desktop", false},
         {"Metainfo", "usr/share/metainfo/" + AppId + ".metainfo.xml", false},
         {"Copyright", "usr/share/doc/vorla/copyright", false},
-        {"ScalableIcon", "usr/share/icons/hicolor/scalable/apps/vorla.svg", false},
+        {"Changelog", "usr/share/doc/vorla/changelog.gz", false},
+        {"ManualPage", "usr/share/man/man6/vorla.6.gz", false},
+        {"LintianOverrides", "usr/share/lintian/overrides/vorla", false},
+        {"ScalableIcon", "usr/share/icons/hicolor/scalable/apps/" + AppId + ".svg", false},
     };
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         const std::string pixels = std::to_string(size);
-        rows.push_back({"Icon" + pixels,
-                        "usr/share/icons/hicolor/" + pixels + "x" + pixels + "/apps/vorla.png",
-                        false});
+        rows.push_back(
+            {"Icon" + pixels,
+             "usr/share/icons/hicolor/" + pixels + "x" + pixels + "/apps/" + AppId + ".png",
+             false});
     }
     return rows;
 }

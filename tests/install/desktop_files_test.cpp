@@ -1,5 +1,7 @@
-// The desktop entry and the AppStream metainfo in resources/desktop: both pass their validators,
-// and they agree with each other, with the installed program's name and with the theme icons.
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The desktop entry and the AppStream metainfo, as the build configures them from
+// resources/desktop: both pass their validators, and they agree with each other, with the installed
+// program's name, the project's version and the theme icons.
 #include "app_metadata.h"
 #include "desktop_entry.h"
 #include "row_name.h"
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
@@ -95,11 +98,31 @@ TEST(DesktopFiles, MetainfoSummaryIsInFrenchAndEnglish) {
     EXPECT_EQ(metadata.projectLicense, "GPL-2.0-or-later");
 }
 
-TEST(DesktopFiles, NewestReleaseIsTheProjectVersion) {
+TEST(DesktopFiles, NewestReleaseIsTheProjectVersionAndSaysWhatItBrings) {
     const AppMetadata metadata =
         AppMetadata::Parse(ReadFileBytes(OnlyFileEndingWith(MetainfoSuffix)));
     ASSERT_FALSE(metadata.releases.empty());
     EXPECT_EQ(metadata.releases.front(), VORLA_VERSION);
+    EXPECT_TRUE(metadata.newestReleaseDescribed);
+}
+
+TEST(DesktopFiles, MetainfoNamesItsDeveloperControlsAndLanguage) {
+    const AppMetadata metadata =
+        AppMetadata::Parse(ReadFileBytes(OnlyFileEndingWith(MetainfoSuffix)));
+    EXPECT_FALSE(metadata.developerId.empty());
+    EXPECT_FALSE(metadata.developerName.empty());
+    // The whole game is played with the keyboard or with the mouse.
+    EXPECT_EQ(metadata.supportedControls, (std::vector<std::string>{"keyboard", "pointing"}));
+    EXPECT_EQ(metadata.languages, (std::map<std::string, std::string>{{"fr", "100"}}));
+}
+
+TEST(DesktopFiles, EntryUsesTheApplicationIdAsIconAndAnnouncesItsStart) {
+    const DesktopEntry entry =
+        DesktopEntry::Parse(ReadFileBytes(OnlyFileEndingWith(DesktopSuffix)));
+    const AppMetadata metadata =
+        AppMetadata::Parse(ReadFileBytes(OnlyFileEndingWith(MetainfoSuffix)));
+    EXPECT_EQ(entry.Value("Icon"), metadata.id);
+    EXPECT_EQ(entry.Value("StartupNotify"), "true");
 }
 
 struct IconRow {

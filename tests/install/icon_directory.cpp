@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "icon_directory.h"
 
-#include "binary_reader.h"
+#include "byte_reader.h"
 
 #include <stdexcept>
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr std::uint16_t IconKind = 1;
 
-std::uint16_t ReadHeader(BinaryReader& in) {
+std::uint16_t ReadHeader(ByteReader& in) {
     const std::uint16_t reserved = in.ReadU16();
     const std::uint16_t kind = in.ReadU16();
     if (reserved != 0 || kind != IconKind) {
@@ -19,7 +20,7 @@ std::uint16_t ReadHeader(BinaryReader& in) {
     return in.ReadU16();
 }
 
-IconDirectory::Image ReadEntryStart(BinaryReader& in) {
+IconDirectory::Image ReadEntryStart(ByteReader& in) {
     IconDirectory::Image image;
     image.width = in.ReadU8();
     image.height = in.ReadU8();
@@ -34,13 +35,13 @@ IconDirectory::Image ReadEntryStart(BinaryReader& in) {
 } // namespace
 
 IconDirectory IconDirectory::ParseIcoFile(std::string_view bytes) {
-    BinaryReader in(bytes);
+    ByteReader in(bytes);
     IconDirectory directory;
     const std::uint16_t count = ReadHeader(in);
     for (std::uint16_t i = 0; i < count; ++i) {
         Image image = ReadEntryStart(in);
         const std::uint32_t offset = in.ReadU32();
-        BinaryReader data(bytes);
+        ByteReader data(bytes);
         data.Seek(offset);
         image.data = std::string(data.ReadBytes(image.bytes));
         directory.images.push_back(std::move(image));
@@ -49,7 +50,7 @@ IconDirectory IconDirectory::ParseIcoFile(std::string_view bytes) {
 }
 
 IconDirectory IconDirectory::ParseGroup(std::string_view bytes) {
-    BinaryReader in(bytes);
+    ByteReader in(bytes);
     IconDirectory directory;
     const std::uint16_t count = ReadHeader(in);
     for (std::uint16_t i = 0; i < count; ++i) {

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "res_file.h"
 
-#include "binary_reader.h"
+#include "byte_reader.h"
 
 #include <stdexcept>
 
@@ -8,7 +9,7 @@ namespace vorla::testing {
 
 namespace {
 
-ResId ReadId(BinaryReader& in) {
+ResId ReadId(ByteReader& in) {
     if (in.PeekU16() == 0xFFFF) {
         in.Skip(2);
         return ResId::Number(in.ReadU16());
@@ -24,7 +25,7 @@ std::string ResId::ToString() const {
 
 ResFile ResFile::Parse(std::string_view bytes) {
     ResFile file;
-    BinaryReader in(bytes);
+    ByteReader in(bytes);
     bool first = true;
     while (!in.AtEnd()) {
         const std::size_t start = in.Position();

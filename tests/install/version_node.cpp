@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "version_node.h"
 
-#include "binary_reader.h"
+#include "byte_reader.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,7 +13,7 @@ namespace {
 constexpr std::uint32_t FixedFileInfoSignature = 0xFEEF04BD;
 constexpr std::size_t FixedFileInfoSize = 13 * 4;
 
-VersionNode ParseNode(BinaryReader& in, std::size_t limit) {
+VersionNode ParseNode(ByteReader& in, std::size_t limit) {
     const std::size_t start = in.Position();
     VersionNode node;
     const std::uint16_t length = in.ReadU16();
@@ -41,7 +42,7 @@ VersionNode ParseNode(BinaryReader& in, std::size_t limit) {
 } // namespace
 
 VersionNode VersionNode::Parse(std::string_view bytes) {
-    BinaryReader in(bytes);
+    ByteReader in(bytes);
     return ParseNode(in, bytes.size());
 }
 
@@ -53,7 +54,7 @@ const VersionNode* VersionNode::Child(std::string_view childKey) const {
 }
 
 std::string VersionNode::Text() const {
-    BinaryReader in(value);
+    ByteReader in(value);
     std::string text;
     while (in.Remaining() >= 2) {
         const std::uint16_t c = in.ReadU16();
@@ -70,7 +71,7 @@ FixedFileInfo VersionNode::Fixed() const {
         throw std::runtime_error("the fixed part holds " + std::to_string(value.size()) +
                                  " bytes, not " + std::to_string(FixedFileInfoSize));
     }
-    BinaryReader in(value);
+    ByteReader in(value);
     FixedFileInfo info;
     for (std::uint32_t* field :
          {&info.signature, &info.structVersion, &info.fileVersionMS, &info.fileVersionLS,

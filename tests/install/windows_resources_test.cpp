@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Compiles the resource script that the build writes from resources/windows/vorla.rc.in with the
 // MinGW resource compiler and reads back what a Windows build of the program carries: the icon
 // group, the manifest, the version information, the word list, the pictures and the button
 // glyphs, all in French (France).
-#include "binary_reader.h"
+#include "byte_reader.h"
 #include "icon_directory.h"
 #include "res_file.h"
 #include "row_name.h"
@@ -143,7 +144,7 @@ TEST_F(WindowsResources, IconHasA32By32SixteenColourImage) {
     bool found = false;
     for (const IconDirectory::Image& listed : group.images) {
         // The image's own bitmap header: its height counts the colour plane and the mask.
-        BinaryReader header(Entry(ResId::Number(RtIcon), ResId::Number(listed.resourceId)).data);
+        ByteReader header(Entry(ResId::Number(RtIcon), ResId::Number(listed.resourceId)).data);
         const std::uint32_t headerSize = header.ReadU32();
         const std::uint32_t width = header.ReadU32();
         const std::uint32_t height = header.ReadU32();
@@ -232,7 +233,7 @@ TEST_F(WindowsResources, VersionTranslationIsFrenchFranceCodePage1252) {
     ASSERT_NE(variables, nullptr);
     const VersionNode* translation = variables->Child("Translation");
     ASSERT_NE(translation, nullptr);
-    BinaryReader value(translation->value);
+    ByteReader value(translation->value);
     ASSERT_EQ(value.Remaining(), 4u) << "one language and code page pair";
     EXPECT_EQ(value.ReadU16(), FrenchFrance);
     EXPECT_EQ(value.ReadU16(), 1252);

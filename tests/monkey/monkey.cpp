@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "monkey.h"
 
 #include "app/startup.h"
-#include "game_invariants.h"
+#include "game_window_checks.h"
 #include "platform/application.h"
 #include "platform/modal_result.h"
 #include "platform/windows1252.h"
 #include "runtime/random.h"
 #include "runtime/text.h"
+#include "support/modal_run.h"
 #include "support/typing.h"
 #include "windows/game_window.h"
 #include "windows/proposal_dialog.h"
@@ -152,10 +154,15 @@ MonkeyFigures Monkey::Run() {
     failed_.clear();
     recent_.clear();
     while (!finished_) {
-        runStarted_ = false;
         runEnding_ = false;
         waits_ = 0;
-        Queue(run_);
+        // The first step once the title window is shown and active.
+        const WhenActive titleShown(
+            []() -> QWidget* { return Form1 != nullptr && Form1->isVisible() ? Form1 : nullptr; },
+            [this, run = run_] {
+                connect(Form1, &platform::TForm::Closed, this, [this] { runEnding_ = true; });
+                Step(run);
+            });
         ++figures_.ProgramRuns;
         RunApplication();
         ++run_; // steps still queued for the run that ended do nothing
@@ -234,17 +241,6 @@ void Monkey::Step(unsigned run) {
     if (run != run_ || finished_ || runEnding_ || Form1 == nullptr) {
         return;
     }
-    if (!runStarted_) {
-        // The title window becomes active through the event loop; half a second at most.
-        if (!Form1->isVisible() || (!Form1->isActiveWindow() && ++waits_ < 500)) {
-            Queue(run, 1);
-            return;
-        }
-        runStarted_ = true;
-        waits_ = 0;
-        connect(Form1, &platform::TForm::Closed, this, [this] { runEnding_ = true; });
-    }
-
     Check();
     QWidget* front = nullptr;
     const Front kind = InFront(&front);
@@ -308,7 +304,7 @@ void Monkey::Check() {
     figures_.HighestQuestion = std::max<int>(figures_.HighestQuestion, game.QuestionNumber());
     figures_.MostMisses = std::max<int>(figures_.MostMisses, game.MissCount());
     figures_.BestScore = std::max<int>(figures_.BestScore, game.Score());
-    for (const std::string& wrong : GameInvariantViolations(*Form2)) {
+    for (const std::string& wrong : GameWindowViolations(*Form2)) {
         Fail(wrong);
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include "monkey_figures.h"
@@ -23,7 +24,7 @@ namespace vorla::testing {
 // the title window, the game window, the proposal dialog, a notice, an error box or a context
 // menu. Each event is sent from a step that runs inside the program's own event loops (the
 // next step is queued before an event is sent, so it runs inside any modal loop the event
-// opens), and before each step the game's rules are checked (game_invariants.h). An event waits
+// opens), and before each step the game's rules are checked (game_window_checks.h). An event waits
 // until the platform reports the window in front active, as a player's keyboard does; one that
 // never becomes active is a failure.
 //
@@ -91,7 +92,6 @@ private:
     MonkeyFigures figures_;
 
     unsigned run_ = 0;        // the program run the queued steps belong to
-    bool runStarted_ = false; // the title window of this run has been seen active
     bool runEnding_ = false;  // the title window accepted a close: the run is over
     int waits_ = 0;           // steps that found nothing to act on yet
     bool menuClosed_ = false; // a context menu closed since the last event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "monkey.h"
 #include "row_name.h"
 #include "rules/word_list.h"

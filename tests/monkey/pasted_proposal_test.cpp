@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/modal_result.h"
 #include "platform/windows1252.h"
 #include "row_name.h"
 #include "support/modal_box_catcher.h"
+#include "support/modal_run.h"
+#include "support/program_run.h"
 #include "support/typing.h"
-#include "title/program_run.h"
 #include "windows/game_window.h"
 #include "windows/proposal.h"
 #include "windows/proposal_dialog.h"
@@ -26,9 +28,10 @@ namespace {
 using platform::mrCancel;
 using platform::mrOk;
 using testing::ModalBoxCatcher;
-using testing::ModalWatch;
 using testing::PressKey;
 using testing::RunProgramWith;
+using testing::TAfterActions;
+using testing::WhenModal;
 
 constexpr int Megabyte = 1'000'000;
 
@@ -67,28 +70,35 @@ TEST_P(PastedProposal, IsJudgedByTheGameOrRefusedWithTheErrorBox) {
     bool gameRan = false;
 
     RunProgramWith([&] {
-        ModalWatch game(*Form2, [&] {
-            word = Form2->Game().CurrentWord();
-            pasted = GetParam().text(platform::FromWin1252(word));
-            ModalWatch dialog(*Form3, [&] {
-                QGuiApplication::clipboard()->setText(pasted);
-                PressKey(Qt::Key_Insert, Qt::ShiftModifier, Form3->Edit1);
-                fieldLength = Form3->Edit1->text().size();
-                PressKey(Qt::Key_Return, Qt::NoModifier, Form3->Edit1);
-                openAfterOk = Form3->isVisible() && Form3->ModalResult() == platform::mrNone;
-                fieldLengthAfterOk = Form3->Edit1->text().size();
-                if (openAfterOk) {
-                    PressKey(Qt::Key_Escape, Qt::NoModifier, Form3->Edit1);
-                }
-            });
-            PressKey(Qt::Key_Return, Qt::NoModifier, Form2->Button1);
-            dialogResult = Form3->ModalResult();
-            gameGoesOn = Form2->isVisible() && Form2->ModalResult() == platform::mrNone;
-            question = Form2->Game().QuestionNumber();
-            score = Form2->Game().Score();
-        });
+        WhenModal game(
+            *Form2,
+            [&] {
+                word = Form2->Game().CurrentWord();
+                pasted = GetParam().text(platform::FromWin1252(word));
+                WhenModal dialog(
+                    *Form3,
+                    [&] {
+                        QGuiApplication::clipboard()->setText(pasted);
+                        PressKey(Qt::Key_Insert, Qt::ShiftModifier, Form3->Edit1);
+                        fieldLength = Form3->Edit1->text().size();
+                        PressKey(Qt::Key_Return, Qt::NoModifier, Form3->Edit1);
+                        openAfterOk =
+                            Form3->isVisible() && Form3->ModalResult() == platform::mrNone;
+                        fieldLengthAfterOk = Form3->Edit1->text().size();
+                        if (openAfterOk) {
+                            PressKey(Qt::Key_Escape, Qt::NoModifier, Form3->Edit1);
+                        }
+                    },
+                    TAfterActions::CloseIfOpen);
+                PressKey(Qt::Key_Return, Qt::NoModifier, Form2->Button1);
+                dialogResult = Form3->ModalResult();
+                gameGoesOn = Form2->isVisible() && Form2->ModalResult() == platform::mrNone;
+                question = Form2->Game().QuestionNumber();
+                score = Form2->Game().Score();
+            },
+            TAfterActions::CloseIfOpen);
         PressKey(Qt::Key_Return, Qt::NoModifier, Form1->Button1);
-        gameRan = game.Ran();
+        gameRan = game.Done();
     });
 
     ASSERT_TRUE(gameRan);

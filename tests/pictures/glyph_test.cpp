@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The proposal dialog's button glyphs: 16-colour BMPs holding an enabled and a disabled image of
 // 18 x 18 side by side, on an olive ground that the button makes transparent.
 #include "picture_bytes.h"
@@ -17,7 +18,7 @@ namespace {
 
 using testing::kStandardPalette;
 using testing::PaletteEntry;
-using testing::PictureBytes;
+using testing::ByteReader;
 using testing::Rgb;
 
 constexpr Rgb kOlive{128, 128, 0};
@@ -33,7 +34,7 @@ public:
     explicit Glyph(ResourceBytes data)
         : bytes_(data) {}
 
-    const PictureBytes& bytes() const { return bytes_; }
+    const ByteReader& bytes() const { return bytes_; }
     std::int32_t Width() const { return bytes_.S32LE(kFileHeader + 4); }
     std::int32_t Height() const { return bytes_.S32LE(kFileHeader + 8); }
     std::uint16_t BitsPerPixel() const { return bytes_.U16LE(kFileHeader + 14); }
@@ -56,7 +57,7 @@ public:
     }
 
 private:
-    PictureBytes bytes_;
+    ByteReader bytes_;
 };
 
 struct GlyphCase {
@@ -77,7 +78,7 @@ protected:
 
 TEST_P(ButtonGlyph, HeadersDescribeA36By18SixteenColourBitmap) {
     const Glyph g = glyph();
-    const PictureBytes& bytes = g.bytes();
+    const ByteReader& bytes = g.bytes();
     EXPECT_EQ(bytes.Text(0, 2), "BM");
     EXPECT_EQ(bytes.U32LE(2), bytes.size());
     EXPECT_EQ(bytes.U32LE(kFileHeader), kInfoHeader);

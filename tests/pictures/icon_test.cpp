@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program icon: one 32 x 32 image in 16 colours whose colour plane is all black and whose
 // AND mask cuts the gallows figure out of a transparent ground.
 #include "picture_bytes.h"
@@ -13,7 +14,7 @@ namespace {
 
 using testing::kStandardPalette;
 using testing::PaletteEntry;
-using testing::PictureBytes;
+using testing::ByteReader;
 using testing::Rgb;
 
 constexpr std::size_t kDirectory = 6;
@@ -24,7 +25,7 @@ constexpr std::size_t kMaskStride = 4;                  // 32 bits, already a mu
 
 class ProgramIcon : public ::testing::Test {
 protected:
-    PictureBytes bytes{FindResource("MAINICON", ResourceType::Icon)};
+    ByteReader bytes{FindResource("MAINICON", ResourceType::Icon)};
 
     std::size_t Image() const { return bytes.U32LE(kDirectory + 12); }
     std::size_t Palette() const { return Image() + 40; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two window pictures are JFIF JPEGs that every decoder reads: baseline, 8-bit, 3 components.
 #include "picture_bytes.h"
 #include "row_name.h"
@@ -13,7 +14,7 @@
 namespace vorla {
 namespace {
 
-using testing::PictureBytes;
+using testing::ByteReader;
 
 struct JpegHeader {
     int jfifMajor = -1;
@@ -31,7 +32,7 @@ bool IsFrameMarker(int marker) {
 }
 
 // Reads the segments from SOI up to the frame header; throws on a malformed stream.
-JpegHeader ParseJpeg(const PictureBytes& bytes) {
+JpegHeader ParseJpeg(const ByteReader& bytes) {
     JpegHeader header;
     if (bytes.U16BE(0) != 0xFFD8) {
         throw std::runtime_error("no SOI");
@@ -82,7 +83,7 @@ class WindowPicture : public ::testing::TestWithParam<JpegCase> {};
 
 TEST_P(WindowPicture, IsBaselineJfifOfItsSize) {
     const JpegCase& c = GetParam();
-    const PictureBytes bytes(FindResource(c.resource, ResourceType::RCData));
+    const ByteReader bytes(FindResource(c.resource, ResourceType::RCData));
     const JpegHeader header = ParseJpeg(bytes);
     EXPECT_EQ(header.jfifMajor, 1);
     EXPECT_EQ(header.jfifMinor, 1);
@@ -108,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(Resources, WindowPicture,
 
 TEST(JpegParser, RejectsTruncatedAndForeignData) {
     const unsigned char truncated[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F'};
-    EXPECT_THROW(ParseJpeg(PictureBytes(ResourceBytes(truncated))), std::exception);
+    EXPECT_THROW(ParseJpeg(ByteReader(ResourceBytes(truncated))), std::exception);
     const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    EXPECT_THROW(ParseJpeg(PictureBytes(ResourceBytes(png))), std::exception);
+    EXPECT_THROW(ParseJpeg(ByteReader(ResourceBytes(png))), std::exception);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs on the program's own QApplication (TGuardedApplication), so it has its own main.
 #include "platform/application.h"
+#include "platform/application_title.h"
 #include "platform/guarded_application.h"
 #include "runtime/exceptions.h"
 #include "support/modal_box_catcher.h"
@@ -106,7 +108,7 @@ TEST(Application, PlatformTextsAreFrench) {
 }
 
 TEST(Application, TitleIsVorlaAndNotQtsDisplayName) {
-    EXPECT_EQ(TApplication::Title(), "Vorla");
+    EXPECT_EQ(ApplicationTitle(), "Vorla");
     PlainForm form;
     form.SetCaption("Vorla Version 3.0");
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Vorla Version 3.0"));

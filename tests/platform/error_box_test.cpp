@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/application.h"
 #include "platform/error_box.h"
 #include "platform/events.h"
@@ -75,7 +76,7 @@ TEST(ErrorBox, CreationErrorIsShownAndTheFormIsCreated) {
     EXPECT_EQ(form->creations, 1);
     EXPECT_EQ(application.MainForm(), form);
     ExpectErrorBox(catcher, QStringLiteral("Création impossible"));
-    form->Create(); // OnCreate runs once only
+    form->RunOnCreate(); // OnCreate runs once only
     EXPECT_EQ(form->creations, 1);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/form.h"
 #include "platform/message_boxes.h"
 #include "support/modal_box_catcher.h"
@@ -138,6 +139,16 @@ TEST(Form, CentredTheFirstTimeThenShownWhereItWas) {
     QPoint second;
     RunModal(form, [&] { second = form.pos(); });
     EXPECT_EQ(second, first + QPoint(17, 23));
+}
+
+TEST(Form, QtsOwnShowRunsOnShowAndCentresAsShowModalDoes) {
+    SampleForm form;
+    form.shownWhileVisible = true;
+    form.show();
+    EXPECT_FALSE(form.shownWhileVisible);
+    const QRect screen = QApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form.pos(), QPoint(screen.center().x() - 100 + 1, screen.center().y() - 50 + 1));
+    form.hide();
 }
 
 TEST(Form, EnterClicksTheDefaultButtonFromTheField) {

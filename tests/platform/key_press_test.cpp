@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/events.h"
 #include "platform/form.h"
 #include "support/modal_run.h"

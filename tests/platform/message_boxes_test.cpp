@@ -1,4 +1,5 @@
-#include "platform/application.h"
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/application_title.h"
 #include "platform/message_boxes.h"
 #include "row_name.h"
 #include "support/modal_box_catcher.h"
@@ -68,10 +69,10 @@ TEST(ShowMessage, ButtonSaysOkWhateverTheTranslations) {
 }
 
 TEST(ShowMessage, CaptionFollowsTheApplicationTitle) {
-    TApplication::SetTitle("Autre titre");
+    SetApplicationTitle("Autre titre");
     ModalBoxCatcher catcher;
     ShowMessage("x");
-    TApplication::SetTitle("Vorla");
+    SetApplicationTitle("Vorla");
     ASSERT_EQ(catcher.Boxes().size(), 1u);
     EXPECT_EQ(catcher.Boxes()[0].Caption, QStringLiteral("Autre titre"));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/typed_characters.h"
 #include "row_name.h"
 

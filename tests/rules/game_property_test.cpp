@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "recording_view.h"
 #include "rules/game.h"
+#include "rules/game_invariants.h"
+#include "rules/letters.h"
 #include "rules/word_list.h"
 #include "runtime/random.h"
 #include "runtime/resources.h"
@@ -7,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -14,6 +18,8 @@
 
 namespace vorla {
 namespace {
+
+using ::testing::IsEmpty;
 
 // Random play against small lists. After every step the game must hold its invariants, and the
 // outcome of the step (miss, hit, win, loss, repeat, ignored) must be the one the rules give for
@@ -26,72 +32,23 @@ const std::vector<std::string> Lists = {
     "DE\r\nUN\r\nVU\r\nJE\r\nAH\r\n",
 };
 
-struct Snapshot {
-    std::string Word;
-    std::string Pattern;
-    std::string Tried;
-    std::array<bool, 26> TriedLetters;
-    std::int32_t Misses;
-    std::int32_t Score;
-    std::int32_t Question;
-
-    explicit Snapshot(const TGame& g)
-        : Word(g.CurrentWord())
-        , Pattern(g.RevealedPattern())
-        , Tried(g.TriedText())
-        , TriedLetters(g.TriedLetters())
-        , Misses(g.MissCount())
-        , Score(g.Score())
-        , Question(g.QuestionNumber()) {}
-
-    bool Open() const { return Question >= 1 && Question <= TGame::QuestionsPerGame; }
-    bool SameState(const Snapshot& o) const {
-        return Word == o.Word && Pattern == o.Pattern && Tried == o.Tried &&
-               TriedLetters == o.TriedLetters && Misses == o.Misses && Score == o.Score &&
-               Question == o.Question;
-    }
-};
+bool Open(const TGameSnapshot& state) {
+    return state.Question >= 1 && state.Question <= TGame::QuestionsPerGame;
+}
 
 bool Contains(const std::string& text, char c) {
     return text.find(c) != std::string::npos;
 }
 
 // Would `letter`, added to the tried letters, complete the word? Position 1 is always shown.
-bool Completes(const Snapshot& before, char letter) {
+bool Completes(const TGameSnapshot& before, char letter) {
     for (std::size_t i = 1; i < before.Word.size(); ++i) {
         const char c = before.Word[i];
-        if (c != letter && !before.TriedLetters[static_cast<std::size_t>(c - 'A')]) {
+        if (c != letter && !before.TriedLetters[LetterIndex(c)]) {
             return false;
         }
     }
     return true;
-}
-
-void CheckOpenQuestion(const TGame& game) {
-    const std::string& word = game.CurrentWord();
-    const std::string& pattern = game.RevealedPattern();
-    ASSERT_FALSE(word.empty());
-    ASSERT_EQ(game.WordLength(), static_cast<std::int32_t>(word.size()));
-    ASSERT_EQ(pattern.size(), word.size());
-    EXPECT_EQ(pattern[0], word[0]);
-    for (std::size_t i = 1; i < word.size(); ++i) {
-        const bool tried = game.TriedLetters()[static_cast<std::size_t>(word[i] - 'A')];
-        EXPECT_EQ(pattern[i], tried ? word[i] : '-') << "position " << i + 1 << " of " << word;
-    }
-    // TriedText: each tried letter once, nothing else.
-    std::array<bool, 26> inText{};
-    std::int32_t missed = 0;
-    for (const char c : game.TriedText()) {
-        ASSERT_TRUE(c >= 'A' && c <= 'Z');
-        EXPECT_FALSE(inText[static_cast<std::size_t>(c - 'A')]) << "twice: " << c;
-        inText[static_cast<std::size_t>(c - 'A')] = true;
-        missed += Contains(word, c) ? 0 : 1;
-    }
-    EXPECT_EQ(inText, game.TriedLetters());
-    EXPECT_EQ(game.MissCount(), missed);
-    EXPECT_GE(game.MissCount(), 0);
-    EXPECT_LT(game.MissCount(), TGame::MaxMisses);
-    EXPECT_LE(game.Score(), game.QuestionNumber() - 1);
 }
 
 std::int32_t CountCalls(const std::vector<std::string>& calls, const std::string& prefix) {
@@ -124,7 +81,7 @@ TEST(GameProperty, RandomPlayKeepsTheRulesAtEveryStep) {
         };
 
         for (int step = 0; step < 700; ++step) {
-            const Snapshot before(game);
+            const TGameSnapshot before(game);
             enum { Start, Letter, Right, Wrong } kind;
             char letter = 0;
             std::string proposal;
@@ -156,7 +113,7 @@ TEST(GameProperty, RandomPlayKeepsTheRulesAtEveryStep) {
                 game.ProposeWord(proposal);
             }
             const std::vector<std::string> calls = view.TakeCalls();
-            const Snapshot after(game);
+            const TGameSnapshot after(game);
 
             // What the rules give for the state before the step.
             bool expectMiss = false;
@@ -166,14 +123,14 @@ TEST(GameProperty, RandomPlayKeepsTheRulesAtEveryStep) {
                 EXPECT_EQ(after.Question, 1);
                 EXPECT_EQ(after.Score, 0);
                 EXPECT_EQ(after.Tried, "");
-            } else if (!before.Open() || (kind == Letter && (letter < 'A' || letter > 'Z'))) {
+            } else if (!Open(before) || (kind == Letter && !IsGameLetter(letter))) {
                 EXPECT_TRUE(calls.empty()) << calls.front();
-                EXPECT_TRUE(after.SameState(before));
+                EXPECT_TRUE(after == before);
             } else if (kind == Letter &&
-                       before.TriedLetters[static_cast<std::size_t>(letter - 'A')]) {
+                       before.TriedLetters[LetterIndex(letter)]) {
                 ASSERT_EQ(calls.size(), 1u);
                 EXPECT_TRUE(calls[0].starts_with("ShowNotice(Lettre"));
-                EXPECT_TRUE(after.SameState(before));
+                EXPECT_TRUE(after == before);
             } else if (kind == Letter) {
                 expectMiss = !Contains(before.Word, letter);
                 wins = !expectMiss && Completes(before, letter);
@@ -201,13 +158,12 @@ TEST(GameProperty, RandomPlayKeepsTheRulesAtEveryStep) {
                                      "DrawFigure(" + std::to_string(before.Misses + 1) + ")"),
                           1);
             }
-            EXPECT_GE(after.Misses, 0);
-            EXPECT_LE(after.Misses, TGame::MaxMisses);
-            EXPECT_LE(after.Score, std::max(after.Question - 1, 0));
-
-            if (after.Open()) {
-                CheckOpenQuestion(game);
-            } else if (after.Question > TGame::QuestionsPerGame && before.Open()) {
+            // The counters within their ranges and, once a word is out, the pattern, the letters
+            // tried and the misses as the rules have them.
+            EXPECT_THAT(GameInvariantViolations(game, TGameMoment::AtRest), IsEmpty());
+            if (Open(after)) {
+                ASSERT_FALSE(after.Word.empty());
+            } else if (after.Question > TGame::QuestionsPerGame && Open(before)) {
                 ++gamesFinished;
                 EXPECT_EQ(after.Question, TGame::QuestionsPerGame + 1);
                 ASSERT_GE(calls.size(), 2u);

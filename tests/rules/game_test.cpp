@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "recording_view.h"
 #include "row_name.h"
 #include "rules/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "support/modal_box_catcher.h"
 
 #include <QAbstractButton>

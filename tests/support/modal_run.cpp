@@ -1,33 +1,53 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "support/modal_run.h"
 
-#include <QTimer>
+#include <QWidget>
 
 namespace vorla::testing {
 
+WhenActive::WhenActive(std::function<QWidget*()> awaited, std::function<void()> action)
+    : awaited_(std::move(awaited))
+    , action_(std::move(action)) {
+    timer_.setInterval(1);
+    connect(&timer_, &QTimer::timeout, this, &WhenActive::Poll);
+    timer_.start();
+}
+
+void WhenActive::Poll() {
+    const QWidget* window = done_ ? nullptr : awaited_();
+    if (window == nullptr || (!window->isActiveWindow() && ++waits_ < 500)) {
+        return;
+    }
+    done_ = true;
+    timer_.stop();
+    if (action_) {
+        action_();
+    }
+}
+
+WhenModal::WhenModal(platform::TForm& form, std::function<void()> action, TAfterActions after)
+    : WhenActive([&form]() -> QWidget* { return form.IsModal() ? &form : nullptr; },
+                 [&form, action = std::move(action), after] {
+                     if (action) {
+                         action();
+                     }
+                     if (after == TAfterActions::CloseIfOpen && form.IsModal() &&
+                         form.ModalResult() == platform::mrNone) {
+                         form.close();
+                     }
+                 }) {}
+
 ModalRun RunModal(platform::TForm& form, const std::function<void()>& whileShown) {
     ModalRun run;
-    bool done = false;
-    int waits = 0;
-    QTimer poll;
-    poll.setInterval(1);
-    // Waits for the form's own modal loop (a box shown by OnShow runs a loop of its own first)
-    // and for the form to be active, which the platform reports through the event queue; a
-    // platform that never reports it gets half a second.
-    QObject::connect(&poll, &QTimer::timeout, &form, [&] {
-        if (done || !form.IsModal() || (!form.isActiveWindow() && ++waits < 500)) {
-            return;
-        }
-        done = true;
-        poll.stop();
-        if (whileShown) {
-            whileShown();
-        }
-        run.ClosedByActions = form.ModalResult() != platform::mrNone;
-        if (!run.ClosedByActions && form.IsModal()) {
-            form.close();
-        }
-    });
-    poll.start();
+    const WhenModal inside(
+        form,
+        [&] {
+            if (whileShown) {
+                whileShown();
+            }
+            run.ClosedByActions = form.ModalResult() != platform::mrNone;
+        },
+        TAfterActions::CloseIfOpen);
     run.Result = form.ShowModal();
     return run;
 }

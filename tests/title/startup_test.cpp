@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/startup.h"
-#include "platform/application.h"
-#include "program_run.h"
+#include "platform/application_title.h"
+#include "support/program_run.h"
 #include "runtime/resources.h"
 #include "support/modal_box_catcher.h"
 #include "windows/game_window.h"
@@ -79,7 +80,7 @@ TEST(StartUp, CreatesTheThreeWindowsInOrderAndLoadsTheListBeforeTheTitleShows) {
     EXPECT_TRUE(mainWindowIsTitle);
     EXPECT_TRUE(othersHidden);
     EXPECT_TRUE(catcher.Boxes().empty());
-    EXPECT_EQ(platform::TApplication::Title(), "Vorla");
+    EXPECT_EQ(platform::ApplicationTitle(), "Vorla");
 }
 
 TEST(StartUp, MissingListIsShownInTheErrorBoxAndTheProgramRunsOn) {

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/fonts.h"
 #include "platform/pictures.h"
-#include "program_run.h"
 #include "row_name.h"
 #include "support/modal_box_catcher.h"
+#include "support/modal_run.h"
 #include "support/pixels.h"
+#include "support/program_run.h"
 #include "windows/game_window.h"
 #include "windows/title_window.h"
 
@@ -23,9 +25,10 @@ namespace vorla {
 namespace {
 
 using testing::ModalBoxCatcher;
-using testing::ModalWatch;
 using testing::RunProgramWith;
+using testing::TAfterActions;
 using testing::TextOf;
+using testing::WhenModal;
 
 const QColor Brown(0x1F, 0x11, 0x06);
 const QColor Red(255, 0, 0);
@@ -166,12 +169,16 @@ TEST_P(TitleStart, OpensTheGameWindowAtTheFirstQuestion) {
     bool gameRan = false;
     bool gameModalAboveTitle = false;
     RunProgramWith([&] {
-        ModalWatch game(*Form2, [&] {
-            question = TextOf(Form2->Label2);
-            gameModalAboveTitle = QApplication::activeModalWidget() == Form2 && Form1->isVisible();
-        });
+        WhenModal game(
+            *Form2,
+            [&] {
+                question = TextOf(Form2->Label2);
+                gameModalAboveTitle =
+                    QApplication::activeModalWidget() == Form2 && Form1->isVisible();
+            },
+            TAfterActions::CloseIfOpen);
         GetParam().press();
-        gameRan = game.Ran();
+        gameRan = game.Done();
     });
     EXPECT_TRUE(gameRan);
     EXPECT_TRUE(gameModalAboveTitle);
@@ -204,13 +211,13 @@ TEST_F(TitleWindowTest, EscapeAndOtherKeysDoNothing) {
     bool stillActive = false;
     ModalBoxCatcher catcher;
     RunProgramWith([&] {
-        ModalWatch game(*Form2, nullptr);
+        WhenModal game(*Form2, nullptr, TAfterActions::CloseIfOpen);
         PressOnTitle(Qt::Key_Escape);
         PressOnTitle(Qt::Key_A);
         PressOnTitle(Qt::Key_Return, Qt::ShiftModifier);
         ClickOnTitle(Form1->Label1);
         QTest::qWait(50); // anything the keys set off would be under way by now
-        gameRan = game.Ran() || Form2->isVisible();
+        gameRan = game.Done() || Form2->isVisible();
         stillActive = TitleActiveWithFocusOnCommencer();
     });
     EXPECT_FALSE(gameRan);
@@ -248,25 +255,31 @@ TEST_P(TitleAfterGame, TitleIsActiveAgainAndTheNextGameStartsAtTheFirstQuestion)
     QString secondQuestion;
     QString secondScore;
     RunProgramWith([&] {
-        ModalWatch first(*Form2, [&] {
-            if (GetParam().finished) {
-                PlayToTheEnd();
-                firstEndedAsExpected = Form2->ModalResult() == platform::mrOk;
-            } else {
-                PressOnTitle(Qt::Key_A); // the title takes nothing meanwhile
-                Form2->close();          // what the close box asks
-                firstEndedAsExpected = Form2->ModalResult() == platform::mrCancel;
-            }
-        });
+        WhenModal first(
+            *Form2,
+            [&] {
+                if (GetParam().finished) {
+                    PlayToTheEnd();
+                    firstEndedAsExpected = Form2->ModalResult() == platform::mrOk;
+                } else {
+                    PressOnTitle(Qt::Key_A); // the title takes nothing meanwhile
+                    Form2->close();          // what the close box asks
+                    firstEndedAsExpected = Form2->ModalResult() == platform::mrCancel;
+                }
+            },
+            TAfterActions::CloseIfOpen);
         PressOnTitle(Qt::Key_Return);
         activeAgain = !Form2->isVisible() && TitleActiveWithFocusOnCommencer();
 
-        ModalWatch second(*Form2, [&] {
-            secondQuestion = TextOf(Form2->Label2);
-            secondScore = TextOf(Form2->Label3);
-        });
+        WhenModal second(
+            *Form2,
+            [&] {
+                secondQuestion = TextOf(Form2->Label2);
+                secondScore = TextOf(Form2->Label3);
+            },
+            TAfterActions::CloseIfOpen);
         PressOnTitle(Qt::Key_Space);
-        EXPECT_TRUE(second.Ran());
+        EXPECT_TRUE(second.Done());
         EXPECT_TRUE(TitleActiveWithFocusOnCommencer());
     });
     EXPECT_TRUE(firstEndedAsExpected);
@@ -293,19 +306,22 @@ TEST_F(TitleWindowTest, WhileTheGameIsOpenTheTitleTakesNoInputAndCannotBeClosed)
     bool closeRequestRefused = false;
     bool openAfterGame = false;
     const int exitCode = RunProgramWith([&] {
-        ModalWatch game(*Form2, [&] {
-            ClickOnTitle(Form1->Button1);
-            PressOnTitle(Qt::Key_Return);
-            PressOnTitle(Qt::Key_Space);
-            QCloseEvent request;
-            QCoreApplication::sendEvent(Form1, &request);
-            closeRequestRefused = !request.isAccepted();
-            Form1->close();
-            QTest::qWait(20);
-            titleStillOpen = Form1->isVisible();
-            gameStillOpen = Form2->IsModal() && QApplication::activeModalWidget() == Form2 &&
-                            Form2->ModalResult() == platform::mrNone;
-        });
+        WhenModal game(
+            *Form2,
+            [&] {
+                ClickOnTitle(Form1->Button1);
+                PressOnTitle(Qt::Key_Return);
+                PressOnTitle(Qt::Key_Space);
+                QCloseEvent request;
+                QCoreApplication::sendEvent(Form1, &request);
+                closeRequestRefused = !request.isAccepted();
+                Form1->close();
+                QTest::qWait(20);
+                titleStillOpen = Form1->isVisible();
+                gameStillOpen = Form2->IsModal() && QApplication::activeModalWidget() == Form2 &&
+                                Form2->ModalResult() == platform::mrNone;
+            },
+            TAfterActions::CloseIfOpen);
         ClickOnTitle(Form1->Button1);
         openAfterGame = Form1->isVisible() && TitleActiveWithFocusOnCommencer();
     });

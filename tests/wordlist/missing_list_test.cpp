@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // This program is linked without the resource bundle: it has no word list at all.
 #include "rules/word_list.h"
 #include "runtime/exceptions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The list the game ships with, read the way the game reads it: through the embedded resource.
 #include "rules/word_list.h"
 #include "runtime/resources.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The gallows figure as the game window draws it, for the pictures that show it in small.
 
 Coordinates are those of the game window's client area; the whole figure lies inside x 410 to 618

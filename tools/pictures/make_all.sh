@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Redraws every picture under resources/ (see README.md).
 set -eu
 cd "$(dirname "$0")"

@@ -1,5 +1,8 @@
 #!/usr/bin/python3
-"""Draws the desktop icons: resources/icons/hicolor/<N>x<N>/apps/vorla.png and the scalable SVG.
+# SPDX-License-Identifier: GPL-2.0-or-later
+"""Draws the desktop icons, named after the application id org.vorla.Vorla.
+
+resources/icons/hicolor/<N>x<N>/apps/org.vorla.Vorla.png, and the scalable SVG.
 
 The gallows figure of the game window in black on a light rounded plate with a dark rim, so that
 it stands out on dark and light panels alike. Each size is laid out on its own pixel grid: stroke
@@ -290,10 +293,10 @@ def main():
     icons = {}
     for size in SIZES:
         icons[size] = render(size)
-        path = ICONS / f"{size}x{size}" / "apps" / "vorla.png"
+        path = ICONS / f"{size}x{size}" / "apps" / "org.vorla.Vorla.png"
         path.parent.mkdir(parents=True, exist_ok=True)
         icons[size].save(path, optimize=True)
-    path = ICONS / "scalable" / "apps" / "vorla.svg"
+    path = ICONS / "scalable" / "apps" / "org.vorla.Vorla.svg"
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(svg(), encoding="utf-8")
 

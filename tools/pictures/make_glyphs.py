@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Draws the two button glyphs of the proposal dialog.
 
 resources/glyph-ok.bmp (check mark) and resources/glyph-cancel.bmp (cross): 16-colour BMPs of

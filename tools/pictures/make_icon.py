@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Draws the program icon, resources/vorla.ico.
 
 One 32 x 32 image in 16 colours. Its colour plane is all black and its AND mask cuts the shape

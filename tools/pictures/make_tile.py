@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Draws the game window's background tile, resources/tile.jpg.
 
 A 130 x 129 JPEG of dark blue marbled texture. The game window repeats it edge to edge behind

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Paints the title window's picture, resources/title.jpg.
 
 A dark, painterly portrait: a figure seen from the chest up, head bowed, a noose tight around the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Smooth pseudo-random noise for the generated pictures, seeded so every run gives the same bytes.
 
 `PeriodicNoise` wraps around a width x height torus: sampled over a picture of that size it tiles

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """16-colour Windows bitmaps and icons, written byte by byte.
 
 The button glyphs and the program icon are 4-bit pictures over the standard 16-colour palette.

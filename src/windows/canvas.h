@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include "rules/draw_command.h"
@@ -9,11 +10,12 @@
 
 class QPainter;
 
-namespace vorla::platform {
+namespace vorla {
 
-// Replays the rules' drawing commands (TDrawCommand) on a QPainter. Like a window's canvas, it
-// keeps its pen, brush and current point from one replay to the next, so a form holds one
-// TCanvas for its whole life and replays onto the painter of each paint event.
+// Replays the rules' drawing commands (TDrawCommand) on a QPainter: the game window's canvas. It
+// keeps its pen, brush and current point from one replay to the next, so the window holds one
+// TCanvas for its whole life and replays onto the painter of each paint event. It lives with the
+// windows, not in the platform layer, which knows nothing of the rules' drawing commands.
 //
 // A new canvas has a black solid pen 1 pixel wide, a solid white brush and the current point
 // at (0, 0). Drawing is aliased (whole pixels, no smoothing); lines of any width have round ends
@@ -40,4 +42,4 @@ private:
     QPoint penPos_;
 };
 
-} // namespace vorla::platform
+} // namespace vorla

@@ -1,9 +1,10 @@
-#include "platform/canvas.h"
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "windows/canvas.h"
 
 #include <QPainter>
 #include <algorithm>
 
-namespace vorla::platform {
+namespace vorla {
 namespace {
 
 QPoint ToQt(TPoint p) {
@@ -59,4 +60,4 @@ void TCanvas::Apply(QPainter& painter, const TDrawCommand& command, const QPixma
     }
 }
 
-} // namespace vorla::platform
+} // namespace vorla

@@ -1,11 +1,12 @@
-#include "platform/canvas.h"
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "windows/canvas.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace vorla::platform {
+namespace vorla {
 namespace {
 
 const QColor White(255, 255, 255);
@@ -104,4 +105,4 @@ TEST_F(CanvasTest, DrawWithoutPictureDrawsNothing) {
 }
 
 } // namespace
-} // namespace vorla::platform
+} // namespace vorla

@@ -1,4 +1,0 @@
-# Loading the shipped word list, against a plain split of the same bytes.
-vorla_add_benchmark(bench_word_list
-  SOURCES word_list_bench.cpp
-  LIBS vorla_rules vorla_resources)

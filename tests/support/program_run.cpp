@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "support/program_run.h"
+
+#include "app/startup.h"
+#include "support/modal_run.h"
+#include "windows/title_window.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+namespace vorla::testing {
+
+int RunProgramWith(const std::function<void()>& whileRunning) {
+    const WhenActive titleShown(
+        []() -> QWidget* { return Form1 != nullptr && Form1->isVisible() ? Form1 : nullptr; },
+        [&] {
+            if (whileRunning) {
+                whileRunning();
+            }
+            if (Form1 != nullptr && Form1->isVisible()) {
+                Form1->close();
+            }
+        });
+    return RunApplication();
+}
+
+QString TextOf(const QObject* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
+    }
+    return QString();
+}
+
+} // namespace vorla::testing
