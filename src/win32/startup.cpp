@@ -8,6 +8,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +38,9 @@ struct TWindowReferences {
 
 int RunProgram() {
     InitCommonControls();
+    // COM for the whole run: the pictures are decoded through it, and setting it up once costs
+    // less than once per picture.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     int exitCode = 0;
     try {
         const TWindowReferences references;
@@ -59,6 +63,9 @@ int RunProgram() {
     }
     // The windows are gone: nothing reads the list any more.
     WordList = TWordList();
+    if (SUCCEEDED(com)) {
+        CoUninitialize();
+    }
     return exitCode;
 }
 

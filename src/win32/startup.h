@@ -4,7 +4,8 @@ namespace vorla::win32 {
 
 // The whole program, in the order it starts:
 //  1. the common controls (InitCommonControls), before any window, so that the controls the
-//     system draws take its visual style (the manifest asks for version 6);
+//     system draws take its visual style (the manifest asks for version 6); COM, which decodes
+//     the pictures, for the whole run;
 //  2. the application object, its hidden window with the program icon, and the title "Vorla";
 //  3. the title window Form1 (the main window), the game window Form2 (whose creation loads
 //     the word list) and the proposal dialog Form3, created once, in this order; an error raised
