@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -66,11 +67,6 @@ struct SeedCounter {
     }
     int Count = 0;
 };
-
-bool GameWindowOpen() {
-    return Form2 != nullptr && Form2->Visible() && Form2->IsModal() &&
-           GetActiveWindow() == Form2->Handle();
-}
 
 // ---- Start-up and the title window ----
 
@@ -131,7 +127,7 @@ TEST(Win32Program, EnterAndSpaceOpenTheGameWindowEscDoesNothingAndTheTitleWaitsD
     const int exitCode = RunProgramWith([&] {
         Press(VK_ESCAPE);
         escOpened = Form2->Visible();
-        for (const UINT key : {VK_RETURN, VK_SPACE}) {
+        for (const UINT key : std::initializer_list<UINT>{VK_RETURN, VK_SPACE}) {
             const testing::TWhenModal inGame(*Form2, [&] {
                 titleDisabled = !IsWindowEnabled(Form1->Handle());
                 SendMessageW(Form1->Handle(), WM_CLOSE, 0, 0); // refused while a game is open
