@@ -15,9 +15,14 @@ BUILD_ARGS = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 # The CTest label of the Debian package's tests, which `make test-package` runs.
 PACKAGE_TESTS = ^debian_package_tests$$
 
-.PHONY: all build run test test-package test-sanitize test-valgrind fuzz bench clean
+.PHONY: all deps build run test test-package test-sanitize test-valgrind fuzz bench clean
 
 all: build
+
+# The packages of the groups named in GROUPS, e.g. `make deps GROUPS="play fuzz"`.
+GROUPS ?= play test
+deps:
+	@$(DEPS) $(GROUPS)
 
 # The program alone, in a folder of its own without tests or benchmarks: the display is checked
 # before anything else, and only what playing needs is installed and built.
@@ -92,3 +97,14 @@ bench: build
 
 clean:
 	rm -rf $(BUILD_DIR) $(RUN_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+
+# Lint on the whole tree, failing on any finding (tools/lint.sh): the format check and clang-tidy
+# over the compile database of a folder of its own (configured only: nothing is built). Packages:
+# the lint group, clang-tidy and clang-format.
+LINT_DIR ?= build-lint
+
+.PHONY: lint
+lint:
+	@$(DEPS) play test lint
+	@$(CONFIGURE) $(LINT_DIR) -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+	@sh tools/lint.sh $(LINT_DIR) $(JOBS)

@@ -32,7 +32,7 @@ QImage Surface(int scale) {
 }
 
 void BM_PaintGameWindow(benchmark::State& state) {
-    if (window == nullptr || window->Game().MissCount() != vorla::TGame::MaxMisses) {
+    if (window == nullptr || window->GameForTests().MissCount() != vorla::TGame::MaxMisses) {
         state.SkipWithError("the game window does not show the whole figure");
         return;
     }
@@ -41,6 +41,7 @@ void BM_PaintGameWindow(benchmark::State& state) {
         window->render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
+    state.SetLabel(state.range(0) == 1 ? "goal: under 2000 us at scale 1" : "no goal at scale 2");
 }
 BENCHMARK(BM_PaintGameWindow)
     ->ArgName("scale")
@@ -60,6 +61,7 @@ void BM_FillSameArea(benchmark::State& state) {
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
+    state.SetLabel("baseline");
 }
 BENCHMARK(BM_FillSameArea)
     ->ArgName("scale")

@@ -5,6 +5,8 @@
 //  - ProposeWord of a short word inside a megabyte of blanks, which trimming walks through;
 //  - IsBlank of a megabyte of blanks only: such a proposal never reaches ProposeWord, the
 //    proposal dialog refuses it, and IsBlank is how.
+// Goal: each under 16 ms a megabyte (one frame at 60 Hz: pasting never freezes the window),
+// printed beside each figure.
 #include "rules/game.h"
 #include "rules/game_view.h"
 #include "rules/word_list.h"
@@ -20,6 +22,7 @@
 namespace {
 
 constexpr std::size_t Megabyte = 1 << 20;
+constexpr const char* FrameGoal = "goal: under 16 ms a megabyte";
 
 class TSilentView : public vorla::TGameView {
 public:
@@ -67,6 +70,7 @@ void ProposeAgainAndAgain(benchmark::State& state, const std::string& proposal) 
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(proposal.size()));
+    state.SetLabel(FrameGoal);
 }
 
 void BM_ProposeWord_MegabyteOfLettersWithBlanksAround(benchmark::State& state) {
@@ -86,6 +90,7 @@ void BM_IsBlank_MegabyteOfBlanks(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(blanks.size()));
+    state.SetLabel(FrameGoal);
 }
 BENCHMARK(BM_IsBlank_MegabyteOfBlanks)->Unit(benchmark::kMicrosecond);
 
@@ -98,6 +103,7 @@ void BM_Memcmp_Megabyte(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(a.size()));
+    state.SetLabel("baseline");
 }
 BENCHMARK(BM_Memcmp_Megabyte)->Unit(benchmark::kMicrosecond);
 

@@ -5,12 +5,21 @@
 # on Qt's offscreen platform, measured side by side in one run.
 #
 #   bench/startup.sh [build-dir] [runs]        (defaults: build, 40)
+#   bench/startup.sh --steps [build-dir]       what each step of the start-up costs
+#
+# --steps runs each program once under valgrind's callgrind and prints the instructions of each
+# step of its start-up (the dynamic loader before main, the QApplication, each window, the
+# event loop up to the first paint) beside the minimal program's. Instruction counts do not
+# depend on the machine's load, so they compare two builds fairly on a busy machine.
 #
 # The two programs take turns, so that both see the same machine load. Reports for each the
 # median wall time and the median peak resident memory (GNU time), and the ratios;
-# the goal is at most 1.25 times the minimal program's figures. Wall times come from hyperfine
+# the goal is at most 1.15 times the minimal program's figures. Wall times come from hyperfine
 # when it is installed (no wrapper process), else from the clock around each run.
 set -eu
+if [ "${1:-}" = --steps ]; then
+    exec python3 "$(dirname "$0")/startup_steps.py" "${2:-build}"
+fi
 build_dir=${1:-build}
 runs=${2:-40}
 runs=$(((runs + 4) / 5 * 5)) # whole blocks of five
@@ -94,7 +103,7 @@ awk -v runs="$runs" -v tool="$wall_tool" -v pw="$program_wall" -v mw="$minimal_w
     printf "%-10s %16s %16s\n", "", "median wall", "median peak RSS"
     printf "%-10s %13.1f ms %13.1f MB\n", "vorla", pw * 1000, pr / 1024
     printf "%-10s %13.1f ms %13.1f MB\n", "minimal", mw * 1000, mr / 1024
-    printf "%-10s %15.2fx %15.2fx   (goal: at most 1.25x)\n", "ratio", pw / mw, pr / mr
+    printf "%-10s %15.2fx %15.2fx   (goal: at most 1.15x)\n", "ratio", pw / mw, pr / mr
     printf "wall time by %s; peak RSS by GNU time\n", tool
 }'
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Start-up cost of the word list: LoadFromResource of the shipped list beside the least any loader
-// has to do, a plain split of the same bytes into string views. Goal: the load within 3 times
-// the plain split.
+// has to do, the fastest plain split of the same bytes into string views. Goal: the load within
+// 3 times the plain split (load_over_split <= 3, printed beside the figure).
 #include "rules/word_list.h"
 #include "runtime/resources.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -18,21 +19,31 @@ std::string_view ListText() {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// The baseline: one pass over the bytes, each line a view into them, CR LF, CR or LF ending it.
+// The baseline: the fastest plain split we know of the same bytes into string views, each line
+// ended by CR LF, CR or LF. The lines are counted first (memchr, vectorised by the C library) so
+// that the vector is allocated once, then each line end is found with memchr as well.
 std::vector<std::string_view> PlainSplit(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            lines.push_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-            start = i + 1;
-        }
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    // The first `c` in [from, to), or null.
+    const auto find = [](const char* from, const char* to, char c) {
+        return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(to - from)));
+    };
+    std::size_t lineFeeds = 0;
+    for (const char* p = find(begin, end, '\n'); p != nullptr; p = find(p + 1, end, '\n')) {
+        ++lineFeeds;
     }
-    if (start < text.size()) {
-        lines.push_back(text.substr(start));
+    std::vector<std::string_view> lines;
+    lines.reserve(lineFeeds + 1);
+    const char* start = begin;
+    while (start < end) {
+        const char* const lf = find(start, end, '\n');
+        const char* const lineEnd = lf != nullptr ? lf : end;
+        // A CR ends a line too, alone or before the LF.
+        const char* const cr = find(start, lineEnd, '\r');
+        const char* const stop = cr != nullptr ? cr : lineEnd;
+        lines.emplace_back(start, static_cast<std::size_t>(stop - start));
+        start = cr != nullptr && cr + 1 < end && cr[1] == '\n' ? cr + 2 : stop + 1;
     }
     return lines;
 }
@@ -61,7 +72,7 @@ BENCHMARK(BM_PlainSplit)->Unit(benchmark::kMicrosecond);
 
 // Both, alternately in the same iterations, so that the ratio is not skewed by the machine's
 // load drifting between two separate benchmarks. Counters: the mean time of each in
-// microseconds and load_over_split, the goal being at most 3.
+// microseconds and load_over_split, with the goal beside it.
 void BM_LoadVersusPlainSplit(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const std::string_view text = ListText();
@@ -90,6 +101,8 @@ void BM_LoadVersusPlainSplit(benchmark::State& state) {
     state.counters["load_us"] = us(load);
     state.counters["split_us"] = us(split);
     state.counters["load_over_split"] = us(load) / us(split);
+    state.counters["goal_at_most"] = 3;
+    state.SetLabel(us(load) / us(split) <= 3 ? "goal met" : "GOAL MISSED");
 }
 BENCHMARK(BM_LoadVersusPlainSplit)->Unit(benchmark::kMicrosecond);
 

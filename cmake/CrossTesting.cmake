@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Tests of a cross-build: GoogleTest built from Debian's sources (package googletest), since no
 # GoogleTest is packaged for the target, and the test programs run through Wine when the target is
 # 64-bit Windows. Wine gets a prefix of its own in the build folder, no display and no debug

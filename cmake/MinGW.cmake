@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Shared part of the MinGW-w64 toolchain files (toolchain-<triplet>.cmake set VORLA_MINGW_TRIPLET
 # and the processor, then include this). Debian's cross compilers, windres and the MinGW
 # libraries under /usr/<triplet>.

@@ -58,6 +58,7 @@ endif()
 # which no ordinary build runs. The package's maintainer is whoever signed the newest entry of
 # NEWS, unless VORLA_PACKAGE_MAINTAINER names another; the project has no home page to name.
 file(STRINGS "${PROJECT_SOURCE_DIR}/NEWS" _vorla_signature REGEX "^ -- " LIMIT_COUNT 1)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/NEWS")
 string(REGEX REPLACE "^ -- (.*>)  .*$" "\\1" _vorla_signature "${_vorla_signature}")
 set(VORLA_PACKAGE_MAINTAINER "${_vorla_signature}" CACHE STRING
     "Maintainer of the Debian package, as Name <address>")

@@ -39,8 +39,8 @@ public:
         return static_cast<std::uint16_t>(Byte(at) << 8 | Byte(at + 1));
     }
     std::uint32_t U32LE(std::size_t at) const {
-        return static_cast<std::uint32_t>(U16LE(at)) |
-               static_cast<std::uint32_t>(U16LE(at + 2)) << 16;
+        return static_cast<std::uint32_t>(U16LE(at)) | static_cast<std::uint32_t>(U16LE(at + 2))
+                                                           << 16;
     }
     std::int32_t S32LE(std::size_t at) const { return static_cast<std::int32_t>(U32LE(at)); }
     std::string Text(std::size_t at, std::size_t count) const {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/application.h"
 
+#include "platform/taskbar.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -11,6 +13,7 @@ namespace vorla::platform {
 TApplication::TApplication() = default;
 
 TApplication::~TApplication() {
+    SetTaskbarWindow(nullptr);
     // The newest first, the reverse of creation.
     while (!forms_.empty()) {
         forms_.pop_back();
@@ -22,6 +25,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
     forms_.push_back(std::move(form));
     if (mainForm_ == nullptr) {
         mainForm_ = created;
+        SetTaskbarWindow(created);
         QObject::connect(created, &TForm::Closed, [] { Terminate(); });
     }
     created->RunOnCreate();

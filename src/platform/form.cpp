@@ -2,6 +2,8 @@
 #include "platform/form.h"
 
 #include "platform/error_box.h"
+#include "platform/key_gate.h"
+#include "platform/taskbar.h"
 #include "platform/typed_characters.h"
 #include "platform/windows1252.h"
 
@@ -65,9 +67,11 @@ private:
 TForm::TForm()
     : QWidget(nullptr, Qt::Window) {
     TDialogKeyRouter::Acquire();
+    TKeyGate::Acquire();
 }
 
 TForm::~TForm() {
+    TKeyGate::Release();
     TDialogKeyRouter::Release();
 }
 
@@ -97,7 +101,9 @@ void TForm::setVisible(bool visible) {
             move(area.topLeft());
         }
     }
+    PrepareTopLevel(*this, owner_);
     QWidget::setVisible(true);
+    ConfirmOwner(*this);
     raise();
     activateWindow();
     // A platform that still counts the hidden form as its focus window (Qt's offscreen one)
@@ -112,15 +118,12 @@ TModalResult TForm::ShowModal() {
         throw std::logic_error("a visible form cannot be shown modally");
     }
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    if (previouslyActive != nullptr && previouslyActive != this &&
-        previouslyActive->windowHandle() != nullptr) {
-        // Owned by the window it interrupts: kept above it, and no taskbar entry of its own.
-        create();
-        windowHandle()->setTransientParent(previouslyActive->windowHandle());
-    }
     modalResult_ = mrNone;
     setWindowModality(Qt::ApplicationModal);
+    // Owned by the window it interrupts: kept above it, and no taskbar entry of its own.
+    owner_ = previouslyActive;
     show();
+    owner_ = nullptr;
 
     QEventLoop loop;
     loop_ = &loop;

@@ -120,6 +120,7 @@ private:
     bool loopExitRequested_ = false;
     bool created_ = false;
     bool placed_ = false;
+    QPointer<QWidget> owner_; // the window a form being shown modally belongs to
     QPointer<QPushButton> defaultButton_;
     QPointer<QPushButton> cancelButton_;
 };

@@ -2,9 +2,13 @@
 #include "platform/message_boxes.h"
 
 #include "platform/application_title.h"
+#include "platform/taskbar.h"
 #include "platform/windows1252.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -15,15 +19,29 @@
 namespace vorla::platform {
 namespace {
 
-// Qt's message box, centred on the screen rather than on whichever window is active.
+// Qt's message box, centred on the screen rather than on whichever window is active, and laid
+// out as the desktop's own message boxes are: the buttons centred under the text, and a text
+// without an icon centred in the box (Qt indents it as if for an icon).
 class TCentredMessageBox : public QMessageBox {
 public:
     // Owned by `owner` when there is one: kept above it, and no taskbar entry of its own.
     explicit TCentredMessageBox(QWidget* owner) {
-        if (owner != nullptr && owner->windowHandle() != nullptr) {
-            create();
-            windowHandle()->setTransientParent(owner->windowHandle());
+        PrepareTopLevel(*this, owner);
+    }
+
+    // Once the icon, the text and the buttons are set.
+    void CentreContents() {
+        if (auto* buttons = findChild<QDialogButtonBox*>()) {
+            buttons->setCenterButtons(true);
         }
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (icon() != QMessageBox::NoIcon || grid == nullptr || text == nullptr) {
+            return;
+        }
+        // The text as one block over the whole width, its lines aligned on their left.
+        grid->removeWidget(text);
+        grid->addWidget(text, 0, 0, 1, grid->columnCount(), Qt::AlignHCenter | Qt::AlignVCenter);
     }
 
 protected:
@@ -41,10 +59,6 @@ QMessageBox::Icon QtIcon(TMessageIcon icon) {
     switch (icon) {
     case TMessageIcon::Stop:
         return QMessageBox::Critical;
-    case TMessageIcon::Warning:
-        return QMessageBox::Warning;
-    case TMessageIcon::Information:
-        return QMessageBox::Information;
     case TMessageIcon::None:
         break;
     }
@@ -66,6 +80,7 @@ void ShowMessageBox(std::string_view caption, std::string_view text, TMessageIco
         QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
+        box.CentreContents();
         box.exec();
     }
     if (previouslyActive != nullptr && previouslyActive->isVisible()) {
@@ -81,12 +96,6 @@ TModalResult MessageDlg(std::string_view text, TMessageKind kind) {
     switch (kind) {
     case TMessageKind::Error:
         ShowMessageBox("Erreur", text, TMessageIcon::Stop);
-        break;
-    case TMessageKind::Warning:
-        ShowMessageBox("Avertissement", text, TMessageIcon::Warning);
-        break;
-    case TMessageKind::Information:
-        ShowMessageBox("Information", text, TMessageIcon::Information);
         break;
     }
     return mrOk;

@@ -13,7 +13,7 @@
 // which is its default and cancel button: Enter, Esc, a click on it or the close box dismiss it.
 namespace vorla::platform {
 
-enum class TMessageIcon { None, Stop, Warning, Information };
+enum class TMessageIcon { None, Stop };
 
 // A box with the given caption, icon and text; returns once dismissed.
 void ShowMessageBox(std::string_view caption, std::string_view text, TMessageIcon icon);
@@ -23,9 +23,7 @@ void ShowMessage(std::string_view text);
 
 // Kinds of dialog box, each with its caption and icon.
 enum class TMessageKind {
-    Error,       // "Erreur", the error (stop) icon
-    Warning,     // "Avertissement", the warning icon
-    Information, // "Information", the information icon
+    Error, // "Erreur", the error (stop) icon
 };
 
 // A dialog box of the given kind with one "OK" button; returns mrOk once dismissed.

@@ -32,8 +32,8 @@ std::vector<std::string> GameInvariantViolations(const TGame& game, TGameMoment 
     if (question < 0 || question > TGame::QuestionsPerGame + 1) {
         say("question number ", question, " is outside 0 to 21");
     }
-    const std::int32_t mostMisses = moment == TGameMoment::AtRest ? TGame::MaxMisses - 1
-                                                                  : TGame::MaxMisses;
+    const std::int32_t mostMisses =
+        moment == TGameMoment::AtRest ? TGame::MaxMisses - 1 : TGame::MaxMisses;
     if (misses < 0 || misses > mostMisses) {
         say("miss count ", misses, " is outside 0 to ", mostMisses);
     }

@@ -11,8 +11,8 @@ constexpr bool IsGameLetter(char c) {
     return c >= 'A' && c <= 'Z';
 }
 
-// The place of a game letter in tables indexed by letter (TGame::TriedLetters, of TGame::LetterCount): 0 for "A" to 25
-// for "Z".
+// The place of a game letter in tables indexed by letter (TGame::TriedLetters, of
+// TGame::LetterCount): 0 for "A" to 25 for "Z".
 constexpr std::size_t LetterIndex(char letter) {
     return static_cast<std::size_t>(letter - 'A');
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The embedded resources of a build whose executable has no resource section of its own: the
 // files that vorla_embed_resources() puts into the program, registered by name and kind while
 // static objects are constructed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The embedded resources of a Windows build: the executable's own resource section, compiled from
 // resources/windows/vorla.rc, read with the system's resource functions on the module that
 // started the process (instance handle 0). The word list and the pictures come back as they are;

@@ -28,10 +28,14 @@ public:
     void Replay(QPainter& painter, std::span<const TDrawCommand> commands,
                 const QPixmap& picture = QPixmap());
 
-    QColor PenColor() const { return penColor_; }
-    int PenWidth() const { return penWidth_; }
-    bool BrushIsClear() const { return brushClear_; }
-    QPoint PenPos() const { return penPos_; }
+    // What the canvas keeps between replays; only the tests look at it.
+    struct TState {
+        QColor PenColor;
+        int PenWidth;
+        bool BrushIsClear;
+        QPoint PenPos;
+    };
+    TState StateForTests() const { return {penColor_, penWidth_, brushClear_, penPos_}; }
 
 private:
     void Apply(QPainter& painter, const TDrawCommand& command, const QPixmap& picture);

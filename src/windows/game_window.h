@@ -45,8 +45,8 @@ public:
     // The tiled background, then the gallows figure for the current miss count.
     void FormPaint(QPainter& painter);
 
-    // The game shown by this window, for reading.
-    const TGame& Game() const { return game_; }
+    // The game shown by this window, for the tests to read.
+    const TGame& GameForTests() const { return game_; }
 
     // TGameView
     void ShowPattern(const std::string& text) override;

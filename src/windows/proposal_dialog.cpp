@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "windows/proposal_dialog.h"
 
+#include "platform/bit_button.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
@@ -36,7 +37,7 @@ platform::TShape* MakeBand(QWidget* parent, int left, int top, int width, int he
 
 QPushButton* MakeButton(QWidget* parent, int left, int top, const char* caption,
                         const char* glyph) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* button = new platform::TBitBtn(QString::fromLatin1(caption), parent);
     button->setGeometry(left, top, 83, 33);
     button->setAutoDefault(false);
     // A missing or unreadable glyph leaves a button with its caption only.

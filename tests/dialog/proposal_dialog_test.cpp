@@ -19,6 +19,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <vector>
 
 namespace vorla {
 namespace {
@@ -418,6 +419,51 @@ TEST(ProposalDialogGlyphs, ButtonsShowTheirGlyphsLeftOfTheirCaptions) {
     EXPECT_GE(greenLeft, 0);
     EXPECT_LT(greenLeft, 83 / 2);
     EXPECT_FALSE(olive);
+}
+
+// Each glyph 4 pixels left of its caption's ink, the pair centred in the button, read from the
+// pixels: the test glyph's square lies 6 pixels into its 18-pixel box.
+TEST(ProposalDialogGlyphs, GlyphSitsFourPixelsLeftOfTheCaptionThePairCentred) {
+    const QRgb green = qRgb(0, 160, 0);
+    const QByteArray strip = testing::GlyphStrip(green, qRgb(192, 192, 192));
+    const ScopedResource okGlyph(
+        "BBOK", ResourceType::Bitmap,
+        std::string_view(strip.constData(), static_cast<std::size_t>(strip.size())));
+    const ScopedResource cancelGlyph(
+        "BBCANCEL", ResourceType::Bitmap,
+        std::string_view(strip.constData(), static_cast<std::size_t>(strip.size())));
+    TForm3 dialog;
+    std::vector<QImage> buttons;
+    testing::RunModal(dialog, [&] {
+        buttons = {testing::GrabImage(dialog.BitBtn1), testing::GrabImage(dialog.BitBtn2)};
+    });
+    ASSERT_EQ(buttons.size(), 2u);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const QImage& button = buttons[i];
+        SCOPED_TRACE(i == 0 ? "OK" : "Annuler");
+        int squareLeft = -1;
+        int inkLeft = -1;
+        int inkRight = -1;
+        for (int x = 3; x < button.width() - 3; ++x) {
+            for (int y = 3; y < button.height() - 3; ++y) {
+                const QRgb pixel = button.pixel(x, y);
+                const bool grey = qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+                if ((pixel | 0xFF000000u) == (green | 0xFF000000u) && squareLeft < 0) {
+                    squareLeft = x;
+                }
+                if (grey && qRed(pixel) < 170 && squareLeft >= 0 && x > squareLeft + 11) {
+                    inkLeft = inkLeft < 0 ? x : inkLeft;
+                    inkRight = x;
+                }
+            }
+        }
+        ASSERT_GE(squareLeft, 0);
+        ASSERT_GE(inkLeft, 0);
+        const int boxLeft = squareLeft - 6;
+        const int boxRight = boxLeft + 17;
+        EXPECT_NEAR(inkLeft - boxRight - 1, 4, 1) << "glyph box to caption ink";
+        EXPECT_NEAR(boxLeft, button.width() - 1 - inkRight, 1) << "margins of the pair";
+    }
 }
 
 TEST(ProposalDialogGlyphs, MissingGlyphsGiveButtonsWithoutGlyphs) {

@@ -51,7 +51,7 @@ TEST_F(CanvasTest, LinesChainFromTheCurrentPoint) {
     EXPECT_EQ(At(35, 10), Qt::red);
     EXPECT_EQ(At(60, 45), Qt::red);
     EXPECT_EQ(At(35, 45), Grey);
-    EXPECT_EQ(canvas.PenPos(), QPoint(60, 80));
+    EXPECT_EQ(canvas.StateForTests().PenPos, QPoint(60, 80));
 }
 
 TEST_F(CanvasTest, RingWithClearBrushLeavesItsInsideUntouched) {
@@ -82,9 +82,9 @@ TEST_F(CanvasTest, PenAndBrushPersistBetweenReplays) {
     EXPECT_EQ(At(50, 11), Qt::red);
     EXPECT_EQ(At(60, 100), Qt::red);
     EXPECT_EQ(At(60, 60), Grey);
-    EXPECT_EQ(canvas.PenColor(), Qt::red);
-    EXPECT_EQ(canvas.PenWidth(), 3);
-    EXPECT_TRUE(canvas.BrushIsClear());
+    EXPECT_EQ(canvas.StateForTests().PenColor, Qt::red);
+    EXPECT_EQ(canvas.StateForTests().PenWidth, 3);
+    EXPECT_TRUE(canvas.StateForTests().BrushIsClear);
 }
 
 TEST_F(CanvasTest, DrawPutsThePictureAtItsOwnSize) {

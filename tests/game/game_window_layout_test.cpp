@@ -18,6 +18,7 @@
 namespace vorla {
 namespace {
 
+using testing::ExpectOneErrorBox;
 using testing::GameRig;
 using testing::ModalBoxCatcher;
 
@@ -162,12 +163,7 @@ TEST(GameWindowCreation, MissingWordListGivesTheErrorBoxAndTheWindowAllTheSame) 
     ModalBoxCatcher catcher;
     TForm2 window;
     window.RunOnCreate();
-    ASSERT_EQ(catcher.Boxes().size(), 1u);
-    const auto& box = catcher.Boxes()[0];
-    EXPECT_EQ(box.Caption, QStringLiteral("Vorla"));
-    EXPECT_EQ(box.Text, QStringLiteral("Ressource LISTE non trouvée"));
-    EXPECT_EQ(box.Icon, QMessageBox::Critical);
-    EXPECT_EQ(box.Buttons, QStringList{QStringLiteral("OK")});
+    ExpectOneErrorBox(catcher, QStringLiteral("Ressource LISTE non trouvée"));
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Vorla Version 3.0"));
 }
@@ -182,7 +178,7 @@ TEST(GameWindowCreation, EmptyWordListGivesAnErrorAtOpeningAndTheWindowStillClos
     bool typedWithoutEffect = false;
     const auto run = testing::RunModal(window, [&] {
         testing::TypeText(QStringLiteral("abc"));
-        typedWithoutEffect = window.Game().TriedText().empty();
+        typedWithoutEffect = window.GameForTests().TriedText().empty();
     });
     EXPECT_TRUE(typedWithoutEffect);
     EXPECT_EQ(run.Result, platform::mrCancel);
@@ -199,7 +195,7 @@ TEST(GameWindowCreation, MissingTilePictureLeavesAMaroonWindowThatPlays) {
         testing::TypeText(QStringLiteral("a"));
         shown = testing::ScreenImage(&rig.Window);
     });
-    EXPECT_EQ(rig.Window.Game().MissCount(), 1);
+    EXPECT_EQ(rig.Window.GameForTests().MissCount(), 1);
     EXPECT_EQ(shown.pixelColor(5, 5), QColor(128, 0, 0));
     EXPECT_EQ(shown.pixelColor(430, 340), QColor(255, 0, 0));
 }

@@ -74,7 +74,7 @@ TEST_P(GameKeyHandler, PutsTheUpperCasedKeyBackAndHandsOnLettersOnly) {
     char key = GetParam().key;
     testing::RunModal(rig.Window, [&] { rig.Window.FormKeyPress(key); });
     EXPECT_EQ(key, GetParam().keyAfter);
-    EXPECT_EQ(rig.Window.Game().TriedText(), GetParam().tried);
+    EXPECT_EQ(rig.Window.GameForTests().TriedText(), GetParam().tried);
     EXPECT_EQ(rig.Tried(), GetParam().tried);
     EXPECT_TRUE(catcher.Boxes().empty());
 }
@@ -124,7 +124,7 @@ TEST_P(GameTyping, ChangesPatternAndTriedLettersAsTheGameSays) {
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(rig.Pattern(), GetParam().pattern);
     EXPECT_EQ(rig.Tried(), GetParam().tried);
-    EXPECT_EQ(rig.Window.Game().MissCount(), GetParam().misses);
+    EXPECT_EQ(rig.Window.GameForTests().MissCount(), GetParam().misses);
     EXPECT_EQ(rig.Question(), QuestionLine(1));
     EXPECT_TRUE(catcher.Boxes().empty());
     EXPECT_FALSE(rig.Dialog.isVisible());
@@ -174,7 +174,7 @@ TEST(GamePlay, RepeatedLetterGivesItsNoticeAndChangesNothing) {
     EXPECT_EQ(Texts(catcher), std::vector<std::string>{RepeatedNotice});
     EXPECT_EQ(rig.Tried(), "A");
     EXPECT_EQ(rig.Pattern(), "Z--");
-    EXPECT_EQ(rig.Window.Game().MissCount(), 1);
+    EXPECT_EQ(rig.Window.GameForTests().MissCount(), 1);
 }
 
 TEST(GamePlay, EveryNoticeIsCaptionedVorlaWithoutIconAndOneOkButton) {
@@ -227,7 +227,7 @@ TEST(GamePlay, EleventhMissLosesWithTheWordOnTheThirdLineOfTheNotice) {
     int missesAtNotice = -1;
     std::string triedAtNotice;
     testing::NoticeSpy spy([&](QMessageBox&) {
-        missesAtNotice = rig.Window.Game().MissCount();
+        missesAtNotice = rig.Window.GameForTests().MissCount();
         triedAtNotice = rig.Tried();
     });
     testing::RunModal(rig.Window, [&] { TypeText(Misses); });
@@ -240,7 +240,7 @@ TEST(GamePlay, EleventhMissLosesWithTheWordOnTheThirdLineOfTheNotice) {
     EXPECT_EQ(rig.Question(), QuestionLine(2));
     EXPECT_EQ(rig.Score(), "Score : 0/20");
     EXPECT_EQ(rig.Tried(), "");
-    EXPECT_EQ(rig.Window.Game().MissCount(), 0);
+    EXPECT_EQ(rig.Window.GameForTests().MissCount(), 0);
 }
 
 // ---- The proposal dialog ----
@@ -291,7 +291,7 @@ TEST_P(ProposalOpening, OpensTheDialogAndACancelChangesNothing) {
     EXPECT_EQ(rig.Score(), "Score : 0/20");
     EXPECT_EQ(rig.Pattern(), "Z--");
     EXPECT_EQ(rig.Tried(), "AB");
-    EXPECT_EQ(rig.Window.Game().MissCount(), 2);
+    EXPECT_EQ(rig.Window.GameForTests().MissCount(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ProposalOpening,
@@ -347,14 +347,14 @@ TEST(GamePlay, ProposalThroughTheDialogWins) {
     EXPECT_EQ(rig.Question(), QuestionLine(2));
     EXPECT_EQ(rig.Score(), "Score : 1/20");
     EXPECT_EQ(rig.Tried(), "");
-    EXPECT_EQ(rig.Window.Game().MissCount(), 0);
+    EXPECT_EQ(rig.Window.GameForTests().MissCount(), 0);
 }
 
 TEST(GamePlay, WrongProposalLosesAndKeepsTheMissesUntilTheNoticeIsDismissed) {
     GameRig rig;
     ModalBoxCatcher catcher;
     int missesAtNotice = -1;
-    testing::NoticeSpy spy([&](QMessageBox&) { missesAtNotice = rig.Window.Game().MissCount(); });
+    testing::NoticeSpy spy([&](QMessageBox&) { missesAtNotice = rig.Window.GameForTests().MissCount(); });
     testing::RunModal(rig.Window, [&] {
         TypeText(QStringLiteral("abc"));
         const WhenModal answer(rig.Dialog, [&] {
@@ -367,7 +367,7 @@ TEST(GamePlay, WrongProposalLosesAndKeepsTheMissesUntilTheNoticeIsDismissed) {
     EXPECT_EQ(missesAtNotice, 3);
     EXPECT_EQ(rig.Question(), QuestionLine(2));
     EXPECT_EQ(rig.Score(), "Score : 0/20");
-    EXPECT_EQ(rig.Window.Game().MissCount(), 0);
+    EXPECT_EQ(rig.Window.GameForTests().MissCount(), 0);
 }
 
 // ---- A whole game, and closing ----
@@ -431,7 +431,7 @@ TEST(GamePlay, CloseBoxDropsTheGameSilentlyAndTheNextOpeningStartsAnew) {
         score = rig.Score();
         pattern = rig.Pattern();
         tried = rig.Tried();
-        misses = rig.Window.Game().MissCount();
+        misses = rig.Window.GameForTests().MissCount();
     });
     EXPECT_EQ(question, QuestionLine(1));
     EXPECT_EQ(score, "Score : 0/20");

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         bool saved = false;
         QTimer::singleShot(100, [&] {
             vorla::TForm2& window = *vorla::Form2;
-            const std::string& word = window.Game().CurrentWord();
+            const std::string& word = window.GameForTests().CurrentWord();
             int misses = 0;
             for (char letter = 'A'; letter <= 'Z' && misses < 7; ++letter) {
                 if (word.find(letter) == std::string::npos) {

@@ -4,6 +4,7 @@
 #include "byte_reader.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace vorla::testing {
 
@@ -55,6 +56,12 @@ ResFile ResFile::Parse(std::string_view bytes) {
         }
         file.entries_.push_back(std::move(entry));
     }
+    return file;
+}
+
+ResFile ResFile::FromEntries(std::vector<ResEntry> entries) {
+    ResFile file;
+    file.entries_ = std::move(entries);
     return file;
 }
 

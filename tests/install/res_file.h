@@ -27,11 +27,14 @@ struct ResEntry {
     std::string data;
 };
 
-// The resources of a 32-bit .res file, as windres -O res and Microsoft's rc write them.
+// The resources of a 32-bit .res file, as windres -O res and Microsoft's rc write them, or of a
+// Windows executable.
 class ResFile {
 public:
     // Throws std::runtime_error saying where the bytes stop making sense.
     static ResFile Parse(std::string_view bytes);
+    // The resources read from elsewhere, such as an executable's resource section (pe_file.h).
+    static ResFile FromEntries(std::vector<ResEntry> entries);
 
     const std::vector<ResEntry>& Entries() const { return entries_; }
     // The entry of that type and name, or nullptr.

@@ -3,8 +3,6 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <sys/wait.h>
 
@@ -53,14 +51,6 @@ std::string MissingTool(std::string_view name, std::string_view debianPackage) {
     }
     return std::string(name) + " is not installed: install the Debian package " +
            std::string(debianPackage) + " (sh tools/install-deps.sh does it)";
-}
-
-std::string ReadFileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 } // namespace vorla::testing

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "file_bytes.h"
+
 #include <concepts>
 #include <filesystem>
 #include <string>
@@ -28,9 +30,5 @@ requires std::same_as<Path, std::filesystem::path> std::string ShellQuote(const 
 // Empty when the program `name` is on PATH; otherwise a message that names it and the Debian
 // package that provides it.
 std::string MissingTool(std::string_view name, std::string_view debianPackage);
-
-// The whole content of a file, byte for byte. Throws std::runtime_error naming the file when it
-// cannot be read.
-std::string ReadFileBytes(const std::filesystem::path& path);
 
 } // namespace vorla::testing

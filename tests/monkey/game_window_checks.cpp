@@ -20,7 +20,7 @@ std::string Shown(const QLabel* label) {
 } // namespace
 
 std::vector<std::string> GameWindowViolations(const TForm2& window) {
-    const TGame& game = window.Game();
+    const TGame& game = window.GameForTests();
     std::vector<std::string> wrong = GameInvariantViolations(game, TGameMoment::Any);
     const std::int32_t question = game.QuestionNumber();
     if (question == 0) {

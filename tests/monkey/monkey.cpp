@@ -300,7 +300,7 @@ void Monkey::Check() {
     if (Form2 == nullptr) {
         return;
     }
-    const TGame& game = Form2->Game();
+    const TGame& game = Form2->GameForTests();
     figures_.HighestQuestion = std::max<int>(figures_.HighestQuestion, game.QuestionNumber());
     figures_.MostMisses = std::max<int>(figures_.MostMisses, game.MissCount());
     figures_.BestScore = std::max<int>(figures_.BestScore, game.Score());
@@ -472,8 +472,8 @@ void Monkey::ControlKey(QWidget* front) {
 
 QString Monkey::ClipboardText() {
     QString word;
-    if (Form2 != nullptr && Form2->Game().QuestionNumber() > 0) {
-        word = platform::FromWin1252(Form2->Game().CurrentWord());
+    if (Form2 != nullptr && Form2->GameForTests().QuestionNumber() > 0) {
+        word = platform::FromWin1252(Form2->GameForTests().CurrentWord());
     }
     switch (Below(12)) {
     case 0:
@@ -697,7 +697,7 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
         menuClosed_ = true;
     } else if (window == Form3 && Form3->ModalResult() == platform::mrOk) {
         ++figures_.ProposalsAccepted;
-    } else if (window == Form2 && Form2->Game().QuestionNumber() <= TGame::QuestionsPerGame) {
+    } else if (window == Form2 && Form2->GameForTests().QuestionNumber() <= TGame::QuestionsPerGame) {
         ++figures_.GamesAbandoned;
     }
     return false;
@@ -721,7 +721,7 @@ void Monkey::NoteBox(QWidget& window) {
         return;
     }
     ++figures_.Notices;
-    const TGame& game = Form2->Game();
+    const TGame& game = Form2->GameForTests();
     if (text == "Gagn\xE9 !") {
         ++figures_.WordsWon;
     } else if (text == "Lettre d\xE9j\xE0 propos\xE9"

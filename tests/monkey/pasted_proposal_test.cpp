@@ -73,7 +73,7 @@ TEST_P(PastedProposal, IsJudgedByTheGameOrRefusedWithTheErrorBox) {
         WhenModal game(
             *Form2,
             [&] {
-                word = Form2->Game().CurrentWord();
+                word = Form2->GameForTests().CurrentWord();
                 pasted = GetParam().text(platform::FromWin1252(word));
                 WhenModal dialog(
                     *Form3,
@@ -93,8 +93,8 @@ TEST_P(PastedProposal, IsJudgedByTheGameOrRefusedWithTheErrorBox) {
                 PressKey(Qt::Key_Return, Qt::NoModifier, Form2->Button1);
                 dialogResult = Form3->ModalResult();
                 gameGoesOn = Form2->isVisible() && Form2->ModalResult() == platform::mrNone;
-                question = Form2->Game().QuestionNumber();
-                score = Form2->Game().Score();
+                question = Form2->GameForTests().QuestionNumber();
+                score = Form2->GameForTests().Score();
             },
             TAfterActions::CloseIfOpen);
         PressKey(Qt::Key_Return, Qt::NoModifier, Form1->Button1);

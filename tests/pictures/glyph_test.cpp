@@ -16,9 +16,9 @@
 namespace vorla {
 namespace {
 
+using testing::ByteReader;
 using testing::kStandardPalette;
 using testing::PaletteEntry;
-using testing::ByteReader;
 using testing::Rgb;
 
 constexpr Rgb kOlive{128, 128, 0};

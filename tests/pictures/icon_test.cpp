@@ -12,9 +12,9 @@
 namespace vorla {
 namespace {
 
+using testing::ByteReader;
 using testing::kStandardPalette;
 using testing::PaletteEntry;
-using testing::ByteReader;
 using testing::Rgb;
 
 constexpr std::size_t kDirectory = 6;

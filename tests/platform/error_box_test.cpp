@@ -17,16 +17,8 @@
 namespace vorla::platform {
 namespace {
 
+using vorla::testing::ExpectOneErrorBox;
 using vorla::testing::ModalBoxCatcher;
-
-void ExpectErrorBox(const ModalBoxCatcher& catcher, const QString& text) {
-    ASSERT_EQ(catcher.Boxes().size(), 1u);
-    const auto& box = catcher.Boxes()[0];
-    EXPECT_EQ(box.Caption, QStringLiteral("Vorla"));
-    EXPECT_EQ(box.Icon, QMessageBox::Critical);
-    EXPECT_EQ(box.Text, text);
-    EXPECT_EQ(box.Buttons, QStringList{QStringLiteral("OK")});
-}
 
 TEST(ErrorBox, ClickHandlerErrorIsShownAndTheProgramGoesOn) {
     QPushButton button;
@@ -37,7 +29,7 @@ TEST(ErrorBox, ClickHandlerErrorIsShownAndTheProgramGoesOn) {
     });
     ModalBoxCatcher catcher;
     button.click();
-    ExpectErrorBox(catcher, QStringLiteral("Ressource LISTE non trouvée"));
+    ExpectOneErrorBox(catcher, QStringLiteral("Ressource LISTE non trouvée"));
     button.click();
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(catcher.Boxes().size(), 2u);
@@ -46,7 +38,7 @@ TEST(ErrorBox, ClickHandlerErrorIsShownAndTheProgramGoesOn) {
 TEST(ErrorBox, StandardExceptionShowsWhat) {
     ModalBoxCatcher catcher;
     EXPECT_FALSE(RunHandler([] { throw std::runtime_error("plain failure"); }));
-    ExpectErrorBox(catcher, QStringLiteral("plain failure"));
+    ExpectOneErrorBox(catcher, QStringLiteral("plain failure"));
 }
 
 TEST(ErrorBox, HandlerThatReturnsShowsNothing) {
@@ -75,7 +67,7 @@ TEST(ErrorBox, CreationErrorIsShownAndTheFormIsCreated) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->creations, 1);
     EXPECT_EQ(application.MainForm(), form);
-    ExpectErrorBox(catcher, QStringLiteral("Création impossible"));
+    ExpectOneErrorBox(catcher, QStringLiteral("Création impossible"));
     form->RunOnCreate(); // OnCreate runs once only
     EXPECT_EQ(form->creations, 1);
 }
@@ -89,7 +81,7 @@ TEST(ErrorBox, ShowHandlerErrorIsShownAndTheFormStillOpens) {
     bool visible = false;
     vorla::testing::RunModal(form, [&] { visible = form.isVisible(); });
     EXPECT_TRUE(visible);
-    ExpectErrorBox(catcher, QStringLiteral("show"));
+    ExpectOneErrorBox(catcher, QStringLiteral("show"));
 }
 
 TEST(ErrorBox, KeyPressHandlerErrorIsShownAndTheKeySwallowed) {
@@ -106,7 +98,7 @@ TEST(ErrorBox, KeyPressHandlerErrorIsShownAndTheKeySwallowed) {
         vorla::testing::TypeText(QStringLiteral("axb"), edit);
     });
     EXPECT_EQ(edit->text(), QStringLiteral("ab"));
-    ExpectErrorBox(catcher, QStringLiteral("touche"));
+    ExpectOneErrorBox(catcher, QStringLiteral("touche"));
 }
 
 TEST(ErrorBox, PaintHandlerErrorIsShownAfterThePaint) {

@@ -4,7 +4,13 @@
 #include "row_name.h"
 #include "support/modal_box_catcher.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
 #include <QScreen>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -44,6 +50,70 @@ TEST(ShowMessage, IsCentredOnTheScreen) {
     const QPoint boxCentre = catcher.Boxes()[0].Geometry.center();
     EXPECT_LE((boxCentre - centre).manhattanLength(), 2)
         << "box centre " << boxCentre.x() << "," << boxCentre.y();
+}
+
+// Where a box's text and button lie in it, read while it is up.
+struct BoxLayout {
+    int Width = 0;
+    QRect Text;   // the text's lines, in the box
+    QRect Button; // the "OK" button, in the box
+};
+
+BoxLayout MeasureBox(const std::function<void()>& show) {
+    BoxLayout layout;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        poll.stop();
+        const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        // The lines' extent as the label draws them, from its left or centred in it.
+        const QRect lines = text->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000),
+                                                             Qt::AlignLeft, text->text());
+        const QRect cell = text->contentsRect().translated(text->mapTo(box, QPoint(0, 0)));
+        const int left = (text->alignment() & Qt::AlignHCenter) != 0
+                             ? cell.left() + (cell.width() - lines.width()) / 2
+                             : cell.left();
+        layout.Width = box->width();
+        layout.Text = QRect(left, cell.top(), lines.width(), cell.height());
+        QAbstractButton* ok = box->buttons().front();
+        layout.Button = QRect(ok->mapTo(box, QPoint(0, 0)), ok->size());
+        ok->click();
+    });
+    poll.start();
+    show();
+    return layout;
+}
+
+// As the desktop's own message boxes: a notice's text centred in the box above its centred
+// button.
+TEST(MessageBoxLayout, NoticeTextAndButtonAreCentred) {
+    for (const char* text : {"Lettre d\xE9j\xE0 propos\xE9" "e !", "Gagn\xE9 !",
+                             "Perdu !\n\nLe mot \xE9tait : ANTICONSTITUTIONNELLEMENT"}) {
+        SCOPED_TRACE(text);
+        const BoxLayout box = MeasureBox([&] { ShowMessage(text); });
+        ASSERT_GT(box.Width, 0);
+        const int leftMargin = box.Text.left();
+        const int rightMargin = box.Width - box.Text.right() - 1;
+        EXPECT_LE(std::abs(leftMargin - rightMargin), 1)
+            << "text margins " << leftMargin << " and " << rightMargin;
+        const int buttonLeft = box.Button.left();
+        const int buttonRight = box.Width - box.Button.right() - 1;
+        EXPECT_LE(std::abs(buttonLeft - buttonRight), 1)
+            << "button margins " << buttonLeft << " and " << buttonRight;
+    }
+}
+
+TEST(MessageBoxLayout, ErrorBoxButtonIsCentred) {
+    const BoxLayout box = MeasureBox([] {
+        MessageDlg("Erreur ! Vous devez saisir une proposition avant d'appuyer sur OK !",
+                   TMessageKind::Error);
+    });
+    ASSERT_GT(box.Width, 0);
+    EXPECT_LE(std::abs(box.Button.left() - (box.Width - box.Button.right() - 1)), 1);
 }
 
 // Turns every "OK" of Qt's own texts into another word.

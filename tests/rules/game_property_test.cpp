@@ -126,8 +126,7 @@ TEST(GameProperty, RandomPlayKeepsTheRulesAtEveryStep) {
             } else if (!Open(before) || (kind == Letter && !IsGameLetter(letter))) {
                 EXPECT_TRUE(calls.empty()) << calls.front();
                 EXPECT_TRUE(after == before);
-            } else if (kind == Letter &&
-                       before.TriedLetters[LetterIndex(letter)]) {
+            } else if (kind == Letter && before.TriedLetters[LetterIndex(letter)]) {
                 ASSERT_EQ(calls.size(), 1u);
                 EXPECT_TRUE(calls[0].starts_with("ShowNotice(Lettre"));
                 EXPECT_TRUE(after == before);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace vorla::testing {
 
@@ -58,6 +59,15 @@ void ModalBoxCatcher::Poll() {
         break;
     }
     answering_ = false;
+}
+
+void ExpectOneErrorBox(const ModalBoxCatcher& catcher, const QString& text) {
+    ASSERT_EQ(catcher.Boxes().size(), 1u);
+    const CaughtBox& box = catcher.Boxes()[0];
+    EXPECT_EQ(box.Caption, QStringLiteral("Vorla"));
+    EXPECT_EQ(box.Text, text);
+    EXPECT_EQ(box.Icon, QMessageBox::Critical);
+    EXPECT_EQ(box.Buttons, QStringList{QStringLiteral("OK")});
 }
 
 } // namespace vorla::testing

@@ -50,4 +50,8 @@ private:
     std::vector<CaughtBox> boxes_;
 };
 
+// Checks that `catcher` caught one box only, the error box of an exception: captioned with the
+// application title "Vorla", the stop icon, `text` and one "OK" button.
+void ExpectOneErrorBox(const ModalBoxCatcher& catcher, const QString& text);
+
 } // namespace vorla::testing

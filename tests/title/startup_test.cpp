@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/startup.h"
 #include "platform/application_title.h"
-#include "support/program_run.h"
 #include "runtime/resources.h"
 #include "support/modal_box_catcher.h"
+#include "support/program_run.h"
 #include "windows/game_window.h"
 #include "windows/proposal_dialog.h"
 #include "windows/title_window.h"
@@ -22,6 +22,7 @@
 namespace vorla {
 namespace {
 
+using testing::ExpectOneErrorBox;
 using testing::ModalBoxCatcher;
 using testing::RunProgramWith;
 
@@ -96,12 +97,7 @@ TEST(StartUp, MissingListIsShownInTheErrorBoxAndTheProgramRunsOn) {
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(titleShown);
     EXPECT_EQ(wordCount, 0);
-    ASSERT_EQ(catcher.Boxes().size(), 1u);
-    const auto& box = catcher.Boxes()[0];
-    EXPECT_EQ(box.Caption, QStringLiteral("Vorla"));
-    EXPECT_EQ(box.Text, QStringLiteral("Ressource LISTE non trouvée"));
-    EXPECT_EQ(box.Icon, QMessageBox::Critical);
-    EXPECT_EQ(box.Buttons, QStringList{QStringLiteral("OK")});
+    ExpectOneErrorBox(catcher, QStringLiteral("Ressource LISTE non trouvée"));
 }
 
 TEST(StartUp, MissingTitlePictureIsShownInTheErrorBoxAndTheTitleWindowShowsWithoutIt) {

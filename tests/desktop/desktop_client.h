@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QImage>
+
+struct _XDisplay;
+#include <QRect>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// What a test sees of the desktop and does on it, as a player and a taskbar would: the window
+// manager's list of windows and their hints, real key presses and clicks sent through the X
+// server (XTest), and pictures of windows as the server shows them.
+namespace vorla::testing {
+
+// An X window id (kept apart from Xlib, whose macros clash with the test framework).
+using WindowId = unsigned long;
+inline constexpr WindowId NoWindow = 0;
+
+class TDesktopClient {
+public:
+    TDesktopClient(); // connects to $DISPLAY
+    ~TDesktopClient();
+    TDesktopClient(const TDesktopClient&) = delete;
+    TDesktopClient& operator=(const TDesktopClient&) = delete;
+
+    bool Connected() const { return display_ != nullptr; }
+
+    // The windows the window manager manages (_NET_CLIENT_LIST), oldest first.
+    std::vector<WindowId> Clients();
+    // Those that a taskbar shows: neither marked to skip the taskbar nor owned by another window.
+    std::vector<WindowId> TaskbarEntries();
+    WindowId ActiveWindow();
+
+    std::string Name(WindowId window);     // caption (_NET_WM_NAME, else WM_NAME)
+    std::string IconName(WindowId window); // taskbar name (_NET_WM_ICON_NAME, else WM_ICON_NAME)
+    WindowId TransientFor(WindowId window);  // NoWindow when it belongs to no window
+    std::vector<std::string> States(WindowId window); // _NET_WM_STATE, as atom names
+    bool HasIcon(WindowId window);                    // _NET_WM_ICON
+    QRect Geometry(WindowId window);                  // client area, in root coordinates
+
+    // The managed windows named `name` (and of `size`, when given).
+    std::vector<WindowId> WindowsNamed(const std::string& name, QSize size = QSize());
+
+    // Waits up to `ms` milliseconds for `condition`.
+    bool WaitUntil(const std::function<bool()>& condition, int ms = 5000);
+    // Lets `ms` milliseconds pass.
+    static void Pause(int ms);
+
+    // Keys by keysym name ("space", "Return", "E"), sent through the X server.
+    void KeyDown(const char* key);
+    void KeyUp(const char* key);
+    void Tap(const char* key);
+    void Hold(const char* key, int ms);
+    void Click(QPoint where);
+    // Asks the window manager to minimise `window`, as its minimise box does.
+    void Minimise(WindowId window);
+
+    // The window's client area as the server shows it now.
+    QImage Grab(WindowId window);
+
+private:
+    std::vector<WindowId> WindowList(WindowId window, const char* property);
+    unsigned long AtomNamed(const char* name);
+
+    _XDisplay* display_ = nullptr;
+};
+
+// The program under test (VORLA_PROGRAM), started on the session's display and stopped at the
+// end.
+class TProgram {
+public:
+    TProgram();
+    ~TProgram();
+    TProgram(const TProgram&) = delete;
+    TProgram& operator=(const TProgram&) = delete;
+
+    bool Running();
+
+private:
+    pid_t pid_ = -1;
+};
+
+} // namespace vorla::testing

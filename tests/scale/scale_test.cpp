@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The windows on a screen scaled by Qt (QT_SCALE_FACTOR, 1.5 and 2 in the suite, as for 144 and
+// 192 dots per inch): the layout in proportion, the gallows figure where it belongs, the
+// pictures sharp and no text clipped.
+#include "game/game_rig.h"
+#include "platform/pictures.h"
+#include "rules/background.h"
+#include "rules/gallows.h"
+#include "support/modal_run.h"
+#include "windows/canvas.h"
+#include "windows/proposal_dialog.h"
+#include "windows/title_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSet>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace vorla {
+namespace {
+
+qreal Scale() {
+    return qApp->devicePixelRatio();
+}
+
+QImage Render(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(ScaledScreen, RunsScaled) {
+    // The suite runs this program with QT_SCALE_FACTOR set; at 1 the other tests prove little.
+    EXPECT_GT(Scale(), 1.0);
+}
+
+TEST(ScaledScreen, WindowsKeepTheirLayoutInProportion) {
+    TForm1 title;
+    testing::GameRig rig;
+    for (QWidget* window : {static_cast<QWidget*>(&title), static_cast<QWidget*>(&rig.Window),
+                            static_cast<QWidget*>(&rig.Dialog)}) {
+        const QImage image = Render(*window);
+        EXPECT_EQ(image.size(), (QSizeF(window->size()) * Scale()).toSize().expandedTo(QSize()))
+            << window->metaObject()->className();
+    }
+    EXPECT_EQ(title.size(), QSize(657, 249));
+    EXPECT_EQ(rig.Window.size(), QSize(688, 446));
+    EXPECT_EQ(rig.Dialog.size(), QSize(358, 184));
+    EXPECT_EQ(title.Button1->geometry(), QRect(408, 168, 185, 65));
+    EXPECT_EQ(rig.Dialog.BitBtn2->geometry(), QRect(248, 120, 83, 33));
+}
+
+// The figure and the tiles drawn at the screen's scale lie where the same drawing at 96 dots per
+// inch puts them, scaled: every stroke pixel has a stroke within a pixel of its scaled place.
+TEST(ScaledScreen, FigureStrokesStayWhereTheyBelongScaled) {
+    const QPixmap tile =
+        QPixmap::fromImage(platform::LoadPicture("FOND", ResourceType::RCData));
+    const auto draw = [&](qreal scale) {
+        QPixmap surface((QSizeF(688, 446) * scale).toSize());
+        surface.setDevicePixelRatio(scale);
+        QPainter painter(&surface);
+        TCanvas canvas;
+        canvas.Replay(painter, TileBackground(688, 446, tile.width(), tile.height()), tile);
+        canvas.Replay(painter, DrawGallows(TGame::MaxMisses));
+        painter.end();
+        return surface.toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage plain = draw(1.0);
+    const QImage scaled = draw(Scale());
+    const QRgb red = qRgb(255, 0, 0);
+    const auto redNear = [](const QImage& image, int x, int y, QRgb colour) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (image.valid(x + dx, y + dy) && image.pixel(x + dx, y + dy) == colour) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    int strokes = 0;
+    int misplaced = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) != red) {
+                continue;
+            }
+            ++strokes;
+            const int sx = static_cast<int>(std::floor((x + 0.5) * Scale()));
+            const int sy = static_cast<int>(std::floor((y + 0.5) * Scale()));
+            misplaced += redNear(scaled, sx, sy, red) ? 0 : 1;
+        }
+    }
+    ASSERT_GT(strokes, 100);
+    EXPECT_EQ(misplaced, 0) << "of " << strokes << " stroke pixels";
+    int stray = 0;
+    for (int y = 0; y < scaled.height(); ++y) {
+        for (int x = 0; x < scaled.width(); ++x) {
+            if (scaled.pixel(x, y) == red &&
+                !redNear(plain, static_cast<int>(x / Scale()), static_cast<int>(y / Scale()),
+                         red)) {
+                ++stray;
+            }
+        }
+    }
+    EXPECT_EQ(stray, 0) << "red pixels away from every stroke";
+}
+
+// A picture drawn from its own pixels, not smoothed: every colour on the screen is one of the
+// picture's, and at a whole scale each of its pixels is a square of equal pixels.
+void ExpectSharp(const QImage& shown, const QRect& deviceArea, const QImage& picture) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            colours.insert(picture.pixel(x, y) | 0xFF000000u);
+        }
+    }
+    int foreign = 0;
+    for (int y = deviceArea.top(); y <= deviceArea.bottom(); ++y) {
+        for (int x = deviceArea.left(); x <= deviceArea.right(); ++x) {
+            foreign += colours.contains(shown.pixel(x, y) | 0xFF000000u) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(foreign, 0) << "pixels of colours the picture does not hold (smoothing)";
+    const int whole = static_cast<int>(Scale());
+    if (whole == Scale()) {
+        int uneven = 0;
+        for (int y = deviceArea.top(); y + whole - 1 <= deviceArea.bottom(); y += whole) {
+            for (int x = deviceArea.left(); x + whole - 1 <= deviceArea.right(); x += whole) {
+                uneven += shown.pixel(x, y) == shown.pixel(x + whole - 1, y + whole - 1) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(uneven, 0) << "picture pixels not drawn as whole squares";
+    }
+}
+
+QRect DeviceRect(const QRect& logical) {
+    return QRect(QPoint(static_cast<int>(std::ceil(logical.left() * Scale())),
+                        static_cast<int>(std::ceil(logical.top() * Scale()))),
+                 QPoint(static_cast<int>(std::floor((logical.right() + 1) * Scale())) - 1,
+                        static_cast<int>(std::floor((logical.bottom() + 1) * Scale())) - 1));
+}
+
+TEST(ScaledScreen, PicturesStaySharp) {
+    TForm1 title;
+    title.FormShow();
+    const QImage picture = platform::LoadPicture("TITRE", ResourceType::RCData);
+    ExpectSharp(Render(title), DeviceRect(QRect(0, 0, 241, 249)), picture);
+
+    testing::GameRig rig;
+    const QImage tile = platform::LoadPicture("FOND", ResourceType::RCData);
+    // The first tile, away from the figure.
+    ExpectSharp(Render(rig.Window), DeviceRect(QRect(0, 0, 130, 20)), tile);
+}
+
+// Ink of `colour` that a control shows; a control grown by 40 pixels shows more only if its own
+// size clipped its text.
+int InkOf(QWidget& control, const std::function<bool(QRgb)>& ink) {
+    const QImage image = Render(control);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += ink(image.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+void ExpectNotClipped(QWidget& control, const std::function<bool(QRgb)>& ink, const char* name) {
+    const int shown = InkOf(control, ink);
+    const QSize size = control.size();
+    control.resize(size + QSize(40, 40));
+    const int whole = InkOf(control, ink);
+    control.resize(size);
+    EXPECT_GT(shown, 0) << name;
+    EXPECT_EQ(shown, whole) << name << ": text clipped";
+}
+
+TEST(ScaledScreen, NoTextIsClipped) {
+    const auto yellow = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 60; };
+    const auto red = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; };
+    const auto dark = [](QRgb p) { return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100; };
+    TForm1 title;
+    ExpectNotClipped(*title.Label1, red, "VORLA");
+    ExpectNotClipped(*title.Button1, dark, "COMMENCER");
+    testing::GameRig rig("ANTICONSTITUTIONNELLEMENT\r\n");
+    testing::RunModal(rig.Window, [&] {
+        for (QLabel* label : {rig.Window.Label1, rig.Window.Label2, rig.Window.Label3,
+                              rig.Window.Label4}) {
+            label->setAutoFillBackground(true);
+            QPalette colours = label->palette();
+            colours.setColor(QPalette::Window, Qt::black);
+            label->setPalette(colours);
+            ExpectNotClipped(*label, yellow, qPrintable(label->text()));
+        }
+        ExpectNotClipped(*rig.Window.Button1, dark, "Proposer un mot");
+    });
+    ExpectNotClipped(*rig.Dialog.Label1, dark, "Proposition");
+    ExpectNotClipped(*rig.Dialog.BitBtn1, dark, "OK");
+    ExpectNotClipped(*rig.Dialog.BitBtn2, dark, "Annuler");
+}
+
+} // namespace
+} // namespace vorla
