@@ -1,0 +1,5 @@
+#include "win32/startup.h"
+
+int main() {
+    return vorla::win32::RunProgram();
+}
