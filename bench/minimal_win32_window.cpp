@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The yardstick for the Windows program's start-up (bench/win32_startup.sh): the least Win32
 // program that shows a window of the title window's size with a label and a button, as the
 // Qt yardstick (minimal_window.cpp) does. It ends once its window has been painted, as the
@@ -30,10 +31,9 @@ int main() {
     RECT frame{0, 0, 657, 249};
     const DWORD style = WS_OVERLAPPEDWINDOW & ~WS_THICKFRAME;
     AdjustWindowRect(&frame, style, FALSE);
-    const HWND window = CreateWindowExW(0, L"MinimalWindow", L"Minimal", style, CW_USEDEFAULT,
-                                        CW_USEDEFAULT, frame.right - frame.left,
-                                        frame.bottom - frame.top, nullptr, nullptr, instance,
-                                        nullptr);
+    const HWND window = CreateWindowExW(
+        0, L"MinimalWindow", L"Minimal", style, CW_USEDEFAULT, CW_USEDEFAULT,
+        frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
     const HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
     const HWND label = CreateWindowExW(0, L"STATIC", L"Label", WS_CHILD | WS_VISIBLE, 248, 0, 378,
                                        136, window, nullptr, instance, nullptr);

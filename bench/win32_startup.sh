@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Start-up of the Windows program under Wine: from its start to its title window painted
 # (VORLA_QUIT_AFTER_FIRST_PAINT=1), against the least Win32 program that shows a window with a
 # label and a button (bench/minimal_win32_window.cpp), side by side, on a virtual display of

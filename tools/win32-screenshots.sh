@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Takes the README's screenshots of the Windows program under Wine: the title window, then a game
 # in progress after a few letters, saved as docs/screenshots/windows-title.png and
 # docs/screenshots/windows-game.png. Runs on a virtual display of its own (Xvfb with openbox).

@@ -7,10 +7,10 @@
 #include "platform/application_title.h"
 #include "platform/guarded_application.h"
 #include "platform/pictures.h"
+#include "rules/game_windows.h"
 #include "windows/game_window.h"
 #include "windows/proposal_dialog.h"
 #include "windows/title_window.h"
-#include "rules/game_windows.h"
 
 #include <QEvent>
 #include <QGuiApplication>

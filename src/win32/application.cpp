@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/application.h"
 
 #include "rules/game_windows.h"
@@ -44,8 +45,7 @@ TApplication::TApplication() {
     }
     // Of no size, in the middle of the screen: seen only as the taskbar entry.
     handle_ = CreateWindowExW(WS_EX_APPWINDOW, ApplicationClass, Widen(Title()).c_str(),
-                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU |
-                                  WS_MINIMIZEBOX,
+                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                               GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2,
                               0, 0, nullptr, nullptr, instance, this);
     if (handle_ == nullptr) {
@@ -129,8 +129,7 @@ void TApplication::ProcessMessages() {
     }
 }
 
-LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                          LPARAM lParam) {
+LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         SetWindowLongPtrW(window, GWLP_USERDATA,
@@ -160,8 +159,7 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_SETFOCUS: {
         // Activated through its taskbar entry: the window the player was using takes over.
         const HWND last = GetLastActivePopup(handle_);
-        if (last != nullptr && last != handle_ && IsWindowVisible(last) &&
-            IsWindowEnabled(last)) {
+        if (last != nullptr && last != handle_ && IsWindowVisible(last) && IsWindowEnabled(last)) {
             SetActiveWindow(last);
         } else if (mainForm_ != nullptr && mainForm_->Visible() &&
                    IsWindowEnabled(mainForm_->Handle())) {

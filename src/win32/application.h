@@ -1,8 +1,7 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include "win32/form.h"
-
-#include <windows.h>
 
 #include <exception>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+#include <windows.h>
 
 namespace vorla::win32 {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/canvas.h"
 
 #include "win32/pictures.h"
@@ -10,8 +11,9 @@ namespace {
 class TDrawingTools {
 public:
     TDrawingTools(HDC dc, COLORREF penColor, int penWidth, bool brushClear)
-        : dc_(dc), oldPen_(SelectObject(dc, GetStockObject(BLACK_PEN))),
-          oldBrush_(SelectObject(dc, GetStockObject(brushClear ? HOLLOW_BRUSH : WHITE_BRUSH))) {
+        : dc_(dc)
+        , oldPen_(SelectObject(dc, GetStockObject(BLACK_PEN)))
+        , oldBrush_(SelectObject(dc, GetStockObject(brushClear ? HOLLOW_BRUSH : WHITE_BRUSH))) {
         SetPen(penColor, penWidth);
     }
     ~TDrawingTools() {

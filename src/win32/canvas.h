@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include "rules/draw_command.h"
 
-#include <windows.h>
-
 #include <span>
+#include <windows.h>
 
 namespace vorla::win32 {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/controls.h"
 
 #include "win32/application.h"
@@ -47,7 +48,9 @@ void TGraphicControl::Invalidate() const {
 
 TLabel::TLabel(TForm& parent, int left, int top, std::string_view caption, TFontRef font,
                COLORREF color)
-    : TGraphicControl(parent), font_(std::move(font)), color_(color) {
+    : TGraphicControl(parent)
+    , font_(std::move(font))
+    , color_(color) {
     bounds_ = RECT{left, top, left, top};
     SetCaption(caption);
 }
@@ -72,15 +75,16 @@ void TLabel::Paint(HDC dc) const {
 
 TShape::TShape(TForm& parent, int left, int top, int width, int height, COLORREF brushColor,
                COLORREF penColor, int penWidth)
-    : TGraphicControl(parent), brushColor_(brushColor), penColor_(penColor),
-      penWidth_(penWidth) {
+    : TGraphicControl(parent)
+    , brushColor_(brushColor)
+    , penColor_(penColor)
+    , penWidth_(penWidth) {
     TControl::SetBounds(left, top, width, height);
 }
 
 void TShape::Paint(HDC dc) const {
     const HBRUSH brush = CreateSolidBrush(brushColor_);
-    const HPEN pen =
-        penWidth_ > 0 ? CreatePen(PS_INSIDEFRAME, penWidth_, penColor_) : nullptr;
+    const HPEN pen = penWidth_ > 0 ? CreatePen(PS_INSIDEFRAME, penWidth_, penColor_) : nullptr;
     const HGDIOBJ oldBrush = SelectObject(dc, brush);
     const HGDIOBJ oldPen = SelectObject(dc, pen != nullptr ? pen : GetStockObject(NULL_PEN));
     Rectangle(dc, bounds_.left, bounds_.top, bounds_.right, bounds_.bottom);
@@ -113,9 +117,9 @@ void TImage::Paint(HDC dc) const {
 TWinControl::TWinControl(TForm& parent, const wchar_t* className, DWORD style, DWORD exStyle,
                          std::string_view text)
     : TControl(parent) {
-    handle_ = CreateWindowExW(exStyle, className, Widen(text).c_str(),
-                              style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent.Handle(),
-                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    handle_ =
+        CreateWindowExW(exStyle, className, Widen(text).c_str(), style | WS_CHILD | WS_VISIBLE, 0,
+                        0, 0, 0, parent.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     if (handle_ != nullptr) {
         SetPropW(handle_, ControlProperty, this);
         SetWindowSubclass(handle_, SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
@@ -157,8 +161,8 @@ void TWinControl::SetFocus() {
     parent_.SetActiveControl(this);
 }
 
-LRESULT CALLBACK TWinControl::SubclassProc(HWND window, UINT message, WPARAM wParam,
-                                           LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+LRESULT CALLBACK TWinControl::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR, DWORD_PTR self) {
     // No error crosses the message loop: what escapes a control's handling goes to the error box.
     try {
         return reinterpret_cast<TWinControl*>(self)->HandleMessage(message, wParam, lParam);
@@ -207,12 +211,11 @@ LRESULT TWinControl::KeyPress(WPARAM wParam, LPARAM lParam) {
 
 // ---- TButton ----
 
-TButton::TButton(TForm& parent, int left, int top, int width, int height,
-                 std::string_view caption)
+TButton::TButton(TForm& parent, int left, int top, int width, int height, std::string_view caption)
     : TButton(parent, left, top, width, height, caption, BS_PUSHBUTTON) {}
 
-TButton::TButton(TForm& parent, int left, int top, int width, int height,
-                 std::string_view caption, DWORD style)
+TButton::TButton(TForm& parent, int left, int top, int width, int height, std::string_view caption,
+                 DWORD style)
     : TWinControl(parent, WC_BUTTONW, style | WS_TABSTOP, 0, caption) {
     SetBounds(left, top, width, height);
 }
@@ -239,9 +242,10 @@ void TButton::Click() {
 
 // ---- TBitBtn ----
 
-TBitBtn::TBitBtn(TForm& parent, int left, int top, int width, int height,
-                 std::string_view caption, std::string_view glyph)
-    : TButton(parent, left, top, width, height, caption, BS_OWNERDRAW), glyph_(glyph, 2) {}
+TBitBtn::TBitBtn(TForm& parent, int left, int top, int width, int height, std::string_view caption,
+                 std::string_view glyph)
+    : TButton(parent, left, top, width, height, caption, BS_OWNERDRAW)
+    , glyph_(glyph, 2) {}
 
 TBitBtn::TLayout TBitBtn::Layout(HDC dc) const {
     const std::wstring caption = Widen(Caption());
@@ -264,8 +268,8 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item) const {
     const bool isDefault = focused || (Default && focusedButton == nullptr);
 
     if (const HTHEME theme = OpenThemeData(Handle(), L"BUTTON"); theme != nullptr) {
-        const int state = disabled ? PBS_DISABLED
-                          : pushed ? PBS_PRESSED
+        const int state = disabled    ? PBS_DISABLED
+                          : pushed    ? PBS_PRESSED
                           : isDefault ? PBS_DEFAULTED
                                       : PBS_NORMAL;
         DrawThemeParentBackground(Handle(), dc, &frame);
@@ -280,8 +284,8 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item) const {
         DrawFrameControl(dc, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
     }
 
-    const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(
-                                                 SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+    const HGDIOBJ oldFont =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
     TLayout layout = Layout(dc);
     if (pushed) {
         layout.Glyph.x += 1;

@@ -1,14 +1,14 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include "win32/fonts.h"
 #include "win32/modal_result.h"
 #include "win32/pictures.h"
 
-#include <windows.h>
-
 #include <functional>
 #include <string>
 #include <string_view>
+#include <windows.h>
 
 namespace vorla::win32 {
 
@@ -23,7 +23,8 @@ using TKeyPressHandler = std::function<void(char& key)>;
 // which creates it (TForm::Add) and destroys it.
 class TControl {
 public:
-    explicit TControl(TForm& parent) : parent_(parent) {}
+    explicit TControl(TForm& parent)
+        : parent_(parent) {}
     virtual ~TControl() = default;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
@@ -149,9 +150,9 @@ public:
 
     std::string Caption() const;
 
-    bool Default = false;                 // Enter clicks it unless another button has the focus
-    bool Cancel = false;                  // Esc clicks it
-    TModalResult ModalResult = mrNone;    // given to the form by a click
+    bool Default = false;              // Enter clicks it unless another button has the focus
+    bool Cancel = false;               // Esc clicks it
+    TModalResult ModalResult = mrNone; // given to the form by a click
     std::function<void()> OnClick;
 
     // Makes the button the form's default one, drawn as such.

@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-
-#include <windows.h>
 
 #include <memory>
 #include <string_view>
+#include <windows.h>
 
 namespace vorla::win32 {
 
 // A GDI font, freed with the object.
 class TFont {
 public:
-    explicit TFont(HFONT handle) : handle_(handle) {}
+    explicit TFont(HFONT handle)
+        : handle_(handle) {}
     ~TFont();
     TFont(const TFont&) = delete;
     TFont& operator=(const TFont&) = delete;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/form.h"
 
 #include "win32/application.h"
@@ -57,9 +58,8 @@ TForm::TForm()
     RegisterFormClass(WindowProc);
     font_ = WindowFont();
     handle_ = CreateWindowExW(0, FormClass, L"", FrameStyle(TBorderStyle::Single, {}),
-                              CW_USEDEFAULT, CW_USEDEFAULT, 320, 240,
-                              TApplication::OwnerWindow(), nullptr, GetModuleHandleW(nullptr),
-                              this);
+                              CW_USEDEFAULT, CW_USEDEFAULT, 320, 240, TApplication::OwnerWindow(),
+                              nullptr, GetModuleHandleW(nullptr), this);
     if (handle_ == nullptr) {
         throw std::runtime_error("window could not be created");
     }
@@ -435,7 +435,8 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (const auto* button = dynamic_cast<const TBitBtn*>(TWinControl::FromHandle(item->hwndItem))) {
+        if (const auto* button =
+                dynamic_cast<const TBitBtn*>(TWinControl::FromHandle(item->hwndItem))) {
             button->Draw(*item);
             return TRUE;
         }

@@ -1,10 +1,9 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include "win32/canvas.h"
 #include "win32/controls.h"
 #include "win32/modal_result.h"
-
-#include <windows.h>
 
 #include <functional>
 #include <memory>
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include <windows.h>
 
 namespace vorla::win32 {
 

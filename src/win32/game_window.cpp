@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/game_window.h"
 
 #include "rules/gallows.h"
@@ -31,8 +32,8 @@ TForm2::TForm2()
     // The stored captions give the labels their first sizes; every game replaces them before
     // the window is first seen.
     const TFontRef lineFont = MakeFont("MS Sans Serif", 13, true);
-    Label1 = Add<TLabel>(40, 112, "anticonstitutionnellement", MakeFont("Courier New", 37, true, true),
-                         Yellow);
+    Label1 = Add<TLabel>(40, 112, "anticonstitutionnellement",
+                         MakeFont("Courier New", 37, true, true), Yellow);
     Label2 = Add<TLabel>(24, 24, "Label2", lineFont, Yellow);
     Label3 = Add<TLabel>(24, 48, "Label3", lineFont, Yellow);
     // A tile that cannot be read leaves the window maroon behind the figure, which is better
@@ -91,9 +92,8 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::FormPaint(HDC dc) {
-    const std::vector<TDrawCommand> commands =
-        GamePaint(ClientWidth(), ClientHeight(), Image1->Width(), Image1->Height(),
-                  game_.MissCount());
+    const std::vector<TDrawCommand> commands = GamePaint(
+        ClientWidth(), ClientHeight(), Image1->Width(), Image1->Height(), game_.MissCount());
     Canvas.Replay(dc, commands, &Image1->Picture());
 }
 

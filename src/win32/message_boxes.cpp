@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/message_boxes.h"
 
 #include "win32/application.h"

@@ -1,13 +1,13 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/pictures.h"
 
 #include "runtime/exceptions.h"
 
-#include <objbase.h>
-#include <wincodec.h>
-
 #include <cstring>
+#include <objbase.h>
 #include <string>
 #include <utility>
+#include <wincodec.h>
 
 // <windows.h> names its own FindResource; the program's lookup is the one meant here.
 #undef FindResource
@@ -38,7 +38,8 @@ private:
 // COM for this thread while the object lives, when nobody has set it up yet.
 class TComScope {
 public:
-    TComScope() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    TComScope()
+        : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
     ~TComScope() {
         if (SUCCEEDED(result_)) {
             CoUninitialize();
@@ -67,8 +68,7 @@ TBitmap Decode(ResourceBytes bytes) {
     const TComScope com;
     TComRef<IWICImagingFactory> factory;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IWICImagingFactory,
-                                reinterpret_cast<void**>(factory.Put())))) {
+                                IID_IWICImagingFactory, reinterpret_cast<void**>(factory.Put())))) {
         return {};
     }
     TComRef<IWICStream> stream;
@@ -81,11 +81,9 @@ TBitmap Decode(ResourceBytes bytes) {
         FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()),
                                             static_cast<DWORD>(bytes.size()))) ||
         FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr,
-                                                WICDecodeMetadataCacheOnDemand,
-                                                decoder.Put())) ||
+                                                WICDecodeMetadataCacheOnDemand, decoder.Put())) ||
         FAILED(decoder->GetFrame(0, frame.Put())) ||
-        FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame.Get(),
-                                      converted.Put())) ||
+        FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame.Get(), converted.Put())) ||
         FAILED(converted->GetSize(&width, &height)) || width == 0 || height == 0 ||
         width > 0x4000 || height > 0x4000) {
         return {};
@@ -98,8 +96,7 @@ TBitmap Decode(ResourceBytes bytes) {
     }
     TBitmap picture(bitmap, static_cast<int>(width), static_cast<int>(height));
     const UINT stride = width * 4;
-    if (FAILED(converted->CopyPixels(nullptr, stride, stride * height,
-                                     static_cast<BYTE*>(bits)))) {
+    if (FAILED(converted->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(bits)))) {
         return {};
     }
     return picture;
@@ -114,8 +111,9 @@ TBitmap::~TBitmap() {
 }
 
 TBitmap::TBitmap(TBitmap&& other) noexcept
-    : handle_(std::exchange(other.handle_, nullptr)), width_(other.width_),
-      height_(other.height_) {}
+    : handle_(std::exchange(other.handle_, nullptr))
+    , width_(other.width_)
+    , height_(other.height_) {}
 
 TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
     if (this != &other) {
@@ -171,8 +169,8 @@ HBITMAP BitmapOfBytes(ResourceBytes bytes) {
             : 0;
     const std::size_t rowBytes =
         ((static_cast<std::size_t>(header.biWidth) * header.biBitCount + 31) / 32) * 4;
-    const std::size_t rows = static_cast<std::size_t>(header.biHeight < 0 ? -header.biHeight
-                                                                          : header.biHeight);
+    const std::size_t rows =
+        static_cast<std::size_t>(header.biHeight < 0 ? -header.biHeight : header.biHeight);
     const std::size_t bitsAt = offset + header.biSize + colours * sizeof(RGBQUAD);
     if (colours > 256 || bytes.size() < bitsAt || bytes.size() - bitsAt < rowBytes * rows) {
         return nullptr;

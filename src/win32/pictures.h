@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include "runtime/resources.h"
 
-#include <windows.h>
-#include <commctrl.h>
-
 #include <string_view>
+#include <windows.h>
+// The common controls' header needs <windows.h> before it.
+#include <commctrl.h>
 
 namespace vorla::win32 {
 
@@ -14,7 +15,9 @@ class TBitmap {
 public:
     TBitmap() = default;
     TBitmap(HBITMAP handle, int width, int height)
-        : handle_(handle), width_(width), height_(height) {}
+        : handle_(handle)
+        , width_(width)
+        , height_(height) {}
     ~TBitmap();
     TBitmap(TBitmap&& other) noexcept;
     TBitmap& operator=(TBitmap&& other) noexcept;

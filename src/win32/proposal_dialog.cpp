@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/proposal_dialog.h"
 
 #include "rules/game_windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include "win32/form.h"
@@ -13,12 +14,12 @@ class TForm3 : public TForm {
 public:
     TForm3();
 
-    TLabel* Label1;  // the prompt "Proposition"
-    TShape* Shape1;  // top band of the red frame
-    TShape* Shape2;  // left band
-    TShape* Shape3;  // bottom band
-    TShape* Shape4;  // right band
-    TEdit* Edit1;    // the field in which the word is typed
+    TLabel* Label1;   // the prompt "Proposition"
+    TShape* Shape1;   // top band of the red frame
+    TShape* Shape2;   // left band
+    TShape* Shape3;   // bottom band
+    TShape* Shape4;   // right band
+    TEdit* Edit1;     // the field in which the word is typed
     TBitBtn* BitBtn1; // "OK"
     TBitBtn* BitBtn2; // "Annuler"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/startup.h"
 
 #include "rules/game_windows.h"
@@ -6,13 +7,13 @@
 #include "win32/proposal_dialog.h"
 #include "win32/title_window.h"
 
-#include <windows.h>
-#include <commctrl.h>
-#include <objbase.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <objbase.h>
+#include <windows.h>
+// The common controls' header needs <windows.h> before it.
+#include <commctrl.h>
 
 namespace vorla::win32 {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/text.h"
 
 #include <windows.h>
@@ -15,8 +16,7 @@ std::wstring Widen(std::string_view text) {
     }
     const int size = static_cast<int>(text.size());
     std::wstring wide(text.size(), L'\0'); // one UTF-16 unit for every code of 1252
-    const int written =
-        MultiByteToWideChar(Windows1252, 0, text.data(), size, wide.data(), size);
+    const int written = MultiByteToWideChar(Windows1252, 0, text.data(), size, wide.data(), size);
     wide.resize(static_cast<std::size_t>(written > 0 ? written : 0));
     return wide;
 }
@@ -39,8 +39,8 @@ std::optional<char> CodeOfCharacter(wchar_t character) {
     }
     char code = 0;
     BOOL substituted = FALSE;
-    const int written = WideCharToMultiByte(Windows1252, WC_NO_BEST_FIT_CHARS, &character, 1,
-                                            &code, 1, "?", &substituted);
+    const int written = WideCharToMultiByte(Windows1252, WC_NO_BEST_FIT_CHARS, &character, 1, &code,
+                                            1, "?", &substituted);
     if (written != 1 || substituted) {
         return std::nullopt;
     }

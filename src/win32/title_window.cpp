@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/title_window.h"
 
 #include "rules/game_windows.h"
-#include "version.h"
 #include "runtime/random.h"
+#include "version.h"
 #include "win32/application.h"
 #include "win32/game_window.h"
 

@@ -108,10 +108,9 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::FormPaint(QPainter& painter) {
-    canvas_.Replay(painter,
-                   GamePaint(width(), height(), Image1->width(), Image1->height(),
-                             game_.MissCount()),
-                   tile_);
+    canvas_.Replay(
+        painter, GamePaint(width(), height(), Image1->width(), Image1->height(), game_.MissCount()),
+        tile_);
 }
 
 void TForm2::ShowPattern(const std::string& text) {

@@ -8,8 +8,8 @@
 #include "platform/pictures.h"
 #include "platform/shape.h"
 #include "platform/windows1252.h"
-#include "rules/key_filters.h"
 #include "rules/game_windows.h"
+#include "rules/key_filters.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_rig.h"
 
 #include "runtime/random.h"
@@ -5,7 +6,8 @@
 namespace vorla::testing {
 
 GameRig::GameRig(std::string_view words)
-    : words_(words), list_("LISTE", ResourceType::RCData, std::string_view(words_)) {
+    : words_(words)
+    , list_("LISTE", ResourceType::RCData, std::string_view(words_)) {
     RandSeed(1);
     Window.Create();
     win32::Form3 = &Dialog;

@@ -1,11 +1,11 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_rig.h"
+#include "row_name.h"
 #include "rules/gallows.h"
 #include "rules/game_windows.h"
-#include "row_name.h"
 #include "win32_support.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "rules/game_windows.h"
 #include "runtime/resources.h"
 #include "win32/application.h"
@@ -7,10 +8,9 @@
 #include "win32/title_window.h"
 #include "win32_support.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -35,8 +35,7 @@ using win32::Form3;
 std::function<void()> pending;
 
 void CALLBACK RunPending(HWND, UINT, UINT_PTR timer, DWORD) {
-    if (!pending || Form1 == nullptr || !Form1->Visible() ||
-        GetActiveWindow() != Form1->Handle()) {
+    if (!pending || Form1 == nullptr || !Form1->Visible() || GetActiveWindow() != Form1->Handle()) {
         return;
     }
     KillTimer(nullptr, timer);
@@ -60,10 +59,13 @@ int RunProgramWith(const std::function<void()>& actions) {
 // Counts the seeding of the generator while it lives.
 struct SeedCounter {
     SeedCounter() {
-        win32::TForm1::SeedGenerator = [this] { ++Count; };
+        win32::TForm1::SeedGenerator = [this] {
+            ++Count;
+        };
     }
     ~SeedCounter() {
-        win32::TForm1::SeedGenerator = [] {};
+        win32::TForm1::SeedGenerator = [] {
+        };
     }
     int Count = 0;
 };
@@ -183,8 +185,8 @@ std::string TaskbarFault() {
     for (const HWND window : testing::ProgramWindows()) {
         const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
         const HWND owner = GetWindow(window, GW_OWNER);
-        const std::string name = testing::ClassName(window) + " \"" +
-                                 testing::WindowText(window) + "\"";
+        const std::string name =
+            testing::ClassName(window) + " \"" + testing::WindowText(window) + "\"";
         if (window == application) {
             if ((exStyle & WS_EX_APPWINDOW) == 0 || owner != nullptr) {
                 fault += name + " lacks the taskbar style or has an owner; ";
@@ -205,9 +207,8 @@ std::wstring Wide(const std::string& word) {
 
 TEST(Win32Program, AWholeGameOfTwentyQuestionsToTheFinalScoreWithOneTaskbarEntry) {
     std::vector<std::string> faults;
-    TBoxCatcher catcher(TBoxAnswer::Enter, [&](const TCaughtBox&) {
-        faults.push_back(TaskbarFault());
-    });
+    TBoxCatcher catcher(TBoxAnswer::Enter,
+                        [&](const TCaughtBox&) { faults.push_back(TaskbarFault()); });
     std::vector<std::string> expected;
     std::string questionAtEnd;
     bool gameClosed = false;
@@ -256,8 +257,9 @@ TEST(Win32Program, AWholeGameOfTwentyQuestionsToTheFinalScoreWithOneTaskbarEntry
                     break;
                 }
                 if (Form2->Game().QuestionNumber() != question + 1) {
-                    ADD_FAILURE() << "question " << question << " did not end: "
-                                  << Form2->Label1->Caption() << " " << Form2->Label4->Caption();
+                    ADD_FAILURE() << "question " << question
+                                  << " did not end: " << Form2->Label1->Caption() << " "
+                                  << Form2->Label4->Caption();
                     Form2->Close();
                     return;
                 }

@@ -1,5 +1,6 @@
-#include "rules/game_windows.h"
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "row_name.h"
+#include "rules/game_windows.h"
 #include "runtime/resources.h"
 #include "win32/application.h"
 #include "win32/proposal_dialog.h"
@@ -7,7 +8,6 @@
 #include "win32_support.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -76,9 +76,9 @@ TEST(Win32ProposalDialog, OkWithABlankFieldShowsTheErrorBoxAndTheDialogStaysOpen
     bool stillOpen = false;
     std::string field;
     const win32::TModalResult result = RunModal(rig.Dialog, [&] {
-        Press(VK_RETURN);                                // Enter in the empty field
-        testing::Click(rig.Dialog.BitBtn1->Handle());    // OK, empty
-        rig.Dialog.Edit1->SetText("  \t ");               // pasted blanks
+        Press(VK_RETURN);                             // Enter in the empty field
+        testing::Click(rig.Dialog.BitBtn1->Handle()); // OK, empty
+        rig.Dialog.Edit1->SetText("  \t ");           // pasted blanks
         testing::Click(rig.Dialog.BitBtn1->Handle());
         stillOpen = rig.Dialog.Visible() && rig.Dialog.ModalResult() == mrNone;
         field = rig.Dialog.Edit1->Text();
@@ -194,8 +194,7 @@ TEST(Win32ProposalDialog, EveryShowingStartsWithAnEmptyFieldThatHasTheFocusAndTa
     EXPECT_EQ(firstField, "");
     EXPECT_EQ(secondField, "");
     EXPECT_EQ(focus, (std::vector<HWND>{rig.Dialog.Edit1->Handle(), rig.Dialog.BitBtn1->Handle(),
-                                        rig.Dialog.BitBtn2->Handle(),
-                                        rig.Dialog.Edit1->Handle()}));
+                                        rig.Dialog.BitBtn2->Handle(), rig.Dialog.Edit1->Handle()}));
 }
 
 // ---- What the dialog looks like ----
@@ -221,8 +220,8 @@ TEST(Win32ProposalDialog, BorderlessYellowWithARedFrameAndGlyphsLeftOfTheCaption
         for (const win32::TBitBtn* button : {rig.Dialog.BitBtn1, rig.Dialog.BitBtn2}) {
             captions.push_back(button->Caption());
             const HDC dc = GetDC(button->Handle());
-            SelectObject(dc, reinterpret_cast<HGDIOBJ>(
-                                 SendMessageW(button->Handle(), WM_GETFONT, 0, 0)));
+            SelectObject(
+                dc, reinterpret_cast<HGDIOBJ>(SendMessageW(button->Handle(), WM_GETFONT, 0, 0)));
             const win32::TBitBtn::TLayout layout = button->Layout(dc);
             ReleaseDC(button->Handle(), dc);
             glyphGap.push_back(layout.Caption.x - (layout.Glyph.x + button->Glyph().Width()));

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
 # run-on-display.sh <command> [arguments...]
 #
 # Runs a command (a Windows program under Wine, a timing script) on a virtual display of its own:

@@ -1,13 +1,12 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "rules/gallows.h"
 #include "win32/canvas.h"
 #include "win32/text.h"
 
 #include <gtest/gtest.h>
-
-#include <windows.h>
-
 #include <string>
 #include <vector>
+#include <windows.h>
 
 namespace vorla {
 namespace {
@@ -46,7 +45,8 @@ TEST(Win32Text, CharactersWithoutACodeHaveNone) {
 // A 688 x 446 white surface to draw on.
 class Surface {
 public:
-    Surface() : dc_(CreateCompatibleDC(nullptr)) {
+    Surface()
+        : dc_(CreateCompatibleDC(nullptr)) {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
         info.bmiHeader.biWidth = 688;

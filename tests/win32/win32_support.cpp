@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32_support.h"
 
 #include "win32/application.h"
@@ -152,7 +153,8 @@ HWND OkButton(HWND box) {
 } // namespace
 
 TBoxCatcher::TBoxCatcher(TBoxAnswer answer, std::function<void(const TCaughtBox&)> seen)
-    : answer_(answer), seen_(std::move(seen)) {
+    : answer_(answer)
+    , seen_(std::move(seen)) {
     liveCatcher = this;
     timer_ = SetTimer(nullptr, 0, 10, Tick);
 }
@@ -217,7 +219,8 @@ void TBoxCatcher::Poll() {
 // ---- TWhenModal, RunModal ----
 
 TWhenModal::TWhenModal(win32::TForm& form, std::function<void()> action)
-    : form_(form), action_(std::move(action)) {
+    : form_(form)
+    , action_(std::move(action)) {
     timer_ = SetTimer(nullptr, 0, 10, Tick);
     liveWatches[timer_] = this;
 }
@@ -234,8 +237,7 @@ void CALLBACK TWhenModal::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
     }
     TWhenModal& watch = *found->second;
     if (watch.done_ || !watch.form_.IsModal() || !watch.form_.Visible() ||
-        win32::TForm::TopModalForm() != &watch.form_ ||
-        GetActiveWindow() != watch.form_.Handle()) {
+        win32::TForm::TopModalForm() != &watch.form_ || GetActiveWindow() != watch.form_.Handle()) {
         return;
     }
     watch.done_ = true;

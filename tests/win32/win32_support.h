@@ -1,12 +1,12 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 #include "win32/form.h"
 
-#include <windows.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+#include <windows.h>
 
 // Driving the Win32 windows from a test: window messages posted as the keyboard and the mouse
 // would send them, modal boxes caught and answered, pixels read back from the windows.
