@@ -5,13 +5,15 @@
 # file) include one another without a cycle. Prints every breach and fails on any.
 cmake_minimum_required(VERSION 3.25)
 
-set(layers runtime rules platform windows app)
+set(layers runtime rules platform windows app win32)
 set(allowed_runtime runtime)
 set(allowed_rules rules runtime)
 # The layer that stands in for the toolkit knows nothing of the game.
 set(allowed_platform platform runtime)
 set(allowed_windows windows platform rules runtime)
 set(allowed_app app windows platform rules runtime)
+# The Win32 front end stands beside the Qt one (platform, windows, app) and knows nothing of it.
+set(allowed_win32 win32 rules runtime)
 
 set(breaches "")
 foreach(layer IN LISTS layers)
