@@ -1,24 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/application.h"
 
-#include "rules/game_windows.h"
-#include "runtime/exceptions.h"
 #include "win32/message_boxes.h"
 #include "win32/text.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
 namespace vorla::win32 {
 namespace {
 
 constexpr wchar_t ApplicationClass[] = L"VorlaApplication";
-
-std::string& TitleText() {
-    static std::string title = ApplicationTitle;
-    return title;
-}
 
 TApplication* current = nullptr;
 
@@ -54,11 +45,13 @@ TApplication::TApplication() {
     SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
     current = this;
+    BecomeOwner();
 }
 
 TApplication::~TApplication() {
     forms_.clear(); // every form is owned by the application window: they go first
     current = nullptr;
+    StopOwning();
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
     DestroyWindow(handle_);
 }
@@ -67,26 +60,12 @@ TApplication* TApplication::Current() {
     return current;
 }
 
-HWND TApplication::OwnerWindow() {
-    return current != nullptr ? current->handle_ : nullptr;
-}
-
-const std::string& TApplication::Title() {
-    return TitleText();
-}
-
-void TApplication::SetTitle(std::string_view title) {
-    TitleText() = title;
-    if (current != nullptr) {
-        SetWindowTextW(current->handle_, Widen(title).c_str());
-    }
-}
-
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
     TForm* created = form.get();
     forms_.push_back(std::move(form));
     if (mainForm_ == nullptr) {
         mainForm_ = created;
+        created->SetMain();
     }
     created->Create();
 }
@@ -98,24 +77,13 @@ int TApplication::Run() {
     }
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        Dispatch(message);
+        TForm::Dispatch(message);
     }
     return 0;
 }
 
 void TApplication::Terminate() {
     PostQuitMessage(0);
-}
-
-void TApplication::Dispatch(const MSG& message) {
-    if (message.message == WM_KEYDOWN) {
-        if (TForm* form = TForm::FromHandle(message.hwnd);
-            form != nullptr && form->DialogKey(message)) {
-            return;
-        }
-    }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
 }
 
 void TApplication::ProcessMessages() {
@@ -125,7 +93,7 @@ void TApplication::ProcessMessages() {
             PostQuitMessage(static_cast<int>(message.wParam)); // for the loop that ends on it
             return;
         }
-        Dispatch(message);
+        TForm::Dispatch(message);
     }
 }
 
@@ -176,53 +144,6 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         break;
     }
     return DefWindowProcW(handle_, message, wParam, lParam);
-}
-
-namespace {
-
-struct TDisableSearch {
-    HWND keep;
-    std::vector<HWND>* found;
-};
-
-BOOL CALLBACK CollectEnabled(HWND window, LPARAM data) {
-    const auto* search = reinterpret_cast<const TDisableSearch*>(data);
-    if (window != search->keep && IsWindowVisible(window) && IsWindowEnabled(window)) {
-        search->found->push_back(window);
-    }
-    return TRUE;
-}
-
-} // namespace
-
-TDisabledWindows::TDisabledWindows(HWND keep) {
-    TDisableSearch search{keep, &disabled_};
-    EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&search));
-    for (const HWND window : disabled_) {
-        EnableWindow(window, FALSE);
-    }
-}
-
-TDisabledWindows::~TDisabledWindows() {
-    Restore();
-}
-
-void TDisabledWindows::Restore() {
-    for (auto window = disabled_.rbegin(); window != disabled_.rend(); ++window) {
-        if (IsWindow(*window)) {
-            EnableWindow(*window, TRUE);
-        }
-    }
-    disabled_.clear();
-}
-
-void ShowException(std::exception_ptr error) noexcept {
-    try {
-        ShowMessageBox(TApplication::Title(), ExceptionText(std::move(error)), TMessageIcon::Stop);
-    } catch (...) {
-        // Showing the box failed (out of memory): nothing better is left than to go on.
-        std::fputs("Vorla: an error could not be shown\n", stderr);
-    }
 }
 
 } // namespace vorla::win32

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/controls.h"
 
-#include "win32/application.h"
-#include "win32/form.h"
+#include "win32/message_boxes.h"
 #include "win32/text.h"
 
 #include <commctrl.h>
@@ -46,7 +45,7 @@ void TGraphicControl::Invalidate() const {
 
 // ---- TLabel ----
 
-TLabel::TLabel(TForm& parent, int left, int top, std::string_view caption, TFontRef font,
+TLabel::TLabel(TControlParent& parent, int left, int top, std::string_view caption, TFontRef font,
                COLORREF color)
     : TGraphicControl(parent)
     , font_(std::move(font))
@@ -73,8 +72,8 @@ void TLabel::Paint(HDC dc) const {
 
 // ---- TShape ----
 
-TShape::TShape(TForm& parent, int left, int top, int width, int height, COLORREF brushColor,
-               COLORREF penColor, int penWidth)
+TShape::TShape(TControlParent& parent, int left, int top, int width, int height,
+               COLORREF brushColor, COLORREF penColor, int penWidth)
     : TGraphicControl(parent)
     , brushColor_(brushColor)
     , penColor_(penColor)
@@ -98,7 +97,7 @@ void TShape::Paint(HDC dc) const {
 
 // ---- TImage ----
 
-TImage::TImage(TForm& parent, int left, int top, int width, int height)
+TImage::TImage(TControlParent& parent, int left, int top, int width, int height)
     : TGraphicControl(parent) {
     TControl::SetBounds(left, top, width, height);
 }
@@ -114,8 +113,8 @@ void TImage::Paint(HDC dc) const {
 
 // ---- TWinControl ----
 
-TWinControl::TWinControl(TForm& parent, const wchar_t* className, DWORD style, DWORD exStyle,
-                         std::string_view text)
+TWinControl::TWinControl(TControlParent& parent, const wchar_t* className, DWORD style,
+                         DWORD exStyle, std::string_view text)
     : TControl(parent) {
     handle_ =
         CreateWindowExW(exStyle, className, Widen(text).c_str(), style | WS_CHILD | WS_VISIBLE, 0,
@@ -211,11 +210,12 @@ LRESULT TWinControl::KeyPress(WPARAM wParam, LPARAM lParam) {
 
 // ---- TButton ----
 
-TButton::TButton(TForm& parent, int left, int top, int width, int height, std::string_view caption)
+TButton::TButton(TControlParent& parent, int left, int top, int width, int height,
+                 std::string_view caption)
     : TButton(parent, left, top, width, height, caption, BS_PUSHBUTTON) {}
 
-TButton::TButton(TForm& parent, int left, int top, int width, int height, std::string_view caption,
-                 DWORD style)
+TButton::TButton(TControlParent& parent, int left, int top, int width, int height,
+                 std::string_view caption, DWORD style)
     : TWinControl(parent, WC_BUTTONW, style | WS_TABSTOP, 0, caption) {
     SetBounds(left, top, width, height);
 }
@@ -242,8 +242,8 @@ void TButton::Click() {
 
 // ---- TBitBtn ----
 
-TBitBtn::TBitBtn(TForm& parent, int left, int top, int width, int height, std::string_view caption,
-                 std::string_view glyph)
+TBitBtn::TBitBtn(TControlParent& parent, int left, int top, int width, int height,
+                 std::string_view caption, std::string_view glyph)
     : TButton(parent, left, top, width, height, caption, BS_OWNERDRAW)
     , glyph_(glyph, 2) {}
 
@@ -310,7 +310,8 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item) const {
 
 // ---- TEdit ----
 
-TEdit::TEdit(TForm& parent, int left, int top, int width, int height, std::string_view text)
+TEdit::TEdit(TControlParent& parent, int left, int top, int width, int height,
+             std::string_view text)
     : TWinControl(parent, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, text) {
     SetBounds(left, top, width, height);
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0); // no limit of its own

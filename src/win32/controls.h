@@ -12,24 +12,42 @@
 
 namespace vorla::win32 {
 
-class TForm;
+class TWinControl;
 
 // A key-press handler: `key` is the typed character as a Windows-1252 code, which the handler
 // may replace; 0 swallows it. Called once for every character typed into the control; keys that
 // type nothing never reach it, nor do Tab, Enter and Esc, which the form takes first.
 using TKeyPressHandler = std::function<void(char& key)>;
 
+// What a control needs of the form it sits on; TForm (form.h) provides it.
+class TControlParent {
+public:
+    virtual HWND Handle() const = 0;
+    virtual const TFontRef& Font() const = 0;
+    // Gives `control` the focus, now if the form is active, else once it is.
+    virtual void SetActiveControl(TWinControl* control) = 0;
+    // Told by a control that took the focus.
+    virtual void ControlFocused(TWinControl* control) = 0;
+    // Told when the focus or the default button changed: the push buttons show which one Enter
+    // would press.
+    virtual void DefaultChanged() = 0;
+    virtual void SetModalResult(TModalResult result) = 0;
+
+protected:
+    ~TControlParent() = default;
+};
+
 // A control of a form, placed in the form's client area. Every control belongs to one form,
 // which creates it (TForm::Add) and destroys it.
 class TControl {
 public:
-    explicit TControl(TForm& parent)
+    explicit TControl(TControlParent& parent)
         : parent_(parent) {}
     virtual ~TControl() = default;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 
-    TForm& Parent() const { return parent_; }
+    TControlParent& Parent() const { return parent_; }
     const RECT& BoundsRect() const { return bounds_; }
     int Left() const { return bounds_.left; }
     int Top() const { return bounds_.top; }
@@ -41,7 +59,7 @@ public:
     virtual void SetVisible(bool visible);
 
 protected:
-    TForm& parent_;
+    TControlParent& parent_;
     RECT bounds_{};
     bool visible_ = true;
 };
@@ -62,7 +80,7 @@ public:
 // letters), sized to its text and growing to the right of its left edge.
 class TLabel : public TGraphicControl {
 public:
-    TLabel(TForm& parent, int left, int top, std::string_view caption, TFontRef font,
+    TLabel(TControlParent& parent, int left, int top, std::string_view caption, TFontRef font,
            COLORREF color);
 
     const std::string& Caption() const { return caption_; }
@@ -81,7 +99,7 @@ private:
 // A rectangle filled with the brush colour and outlined with a pen.
 class TShape : public TGraphicControl {
 public:
-    TShape(TForm& parent, int left, int top, int width, int height, COLORREF brushColor,
+    TShape(TControlParent& parent, int left, int top, int width, int height, COLORREF brushColor,
            COLORREF penColor, int penWidth);
     void Paint(HDC dc) const override;
 
@@ -94,7 +112,7 @@ private:
 // A picture at its own size (the control takes the picture's size).
 class TImage : public TGraphicControl {
 public:
-    TImage(TForm& parent, int left, int top, int width, int height);
+    TImage(TControlParent& parent, int left, int top, int width, int height);
     // Takes the picture and its size.
     void SetPicture(TBitmap picture);
     const TBitmap& Picture() const { return picture_; }
@@ -107,7 +125,7 @@ private:
 // A control that is a window of the system, a child of its form's window.
 class TWinControl : public TControl {
 public:
-    TWinControl(TForm& parent, const wchar_t* className, DWORD style, DWORD exStyle,
+    TWinControl(TControlParent& parent, const wchar_t* className, DWORD style, DWORD exStyle,
                 std::string_view text);
     ~TWinControl() override;
 
@@ -146,7 +164,8 @@ private:
 // OnClick.
 class TButton : public TWinControl {
 public:
-    TButton(TForm& parent, int left, int top, int width, int height, std::string_view caption);
+    TButton(TControlParent& parent, int left, int top, int width, int height,
+            std::string_view caption);
 
     std::string Caption() const;
 
@@ -162,16 +181,16 @@ public:
     void Click();
 
 protected:
-    TButton(TForm& parent, int left, int top, int width, int height, std::string_view caption,
-            DWORD style);
+    TButton(TControlParent& parent, int left, int top, int width, int height,
+            std::string_view caption, DWORD style);
 };
 
 // A push button that shows a glyph left of its caption, 4 pixels apart, the pair centred in the
 // button; the glyph's ground is drawn transparent. Without a glyph it shows its caption alone.
 class TBitBtn : public TButton {
 public:
-    TBitBtn(TForm& parent, int left, int top, int width, int height, std::string_view caption,
-            std::string_view glyph);
+    TBitBtn(TControlParent& parent, int left, int top, int width, int height,
+            std::string_view caption, std::string_view glyph);
 
     const TGlyph& Glyph() const { return glyph_; }
 
@@ -195,7 +214,7 @@ private:
 // sees them; pasting (Shift+Insert, the context menu) does not.
 class TEdit : public TWinControl {
 public:
-    TEdit(TForm& parent, int left, int top, int width, int height, std::string_view text);
+    TEdit(TControlParent& parent, int left, int top, int width, int height, std::string_view text);
 
     std::string Text() const; // Windows-1252
     void SetText(std::string_view text);

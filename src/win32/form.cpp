@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/form.h"
 
-#include "win32/application.h"
+#include "win32/message_boxes.h"
+#include "win32/owner_window.h"
 #include "win32/text.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ TForm::TForm()
     RegisterFormClass(WindowProc);
     font_ = WindowFont();
     handle_ = CreateWindowExW(0, FormClass, L"", FrameStyle(TBorderStyle::Single, {}),
-                              CW_USEDEFAULT, CW_USEDEFAULT, 320, 240, TApplication::OwnerWindow(),
+                              CW_USEDEFAULT, CW_USEDEFAULT, 320, 240, TOwnerWindow::OwnerWindow(),
                               nullptr, GetModuleHandleW(nullptr), this);
     if (handle_ == nullptr) {
         throw std::runtime_error("window could not be created");
@@ -89,6 +90,16 @@ TForm* TForm::FromHandle(HWND window) {
 
 TForm* TForm::TopModalForm() {
     return ModalStack().empty() ? nullptr : ModalStack().back();
+}
+
+void TForm::Dispatch(const MSG& message) {
+    if (message.message == WM_KEYDOWN) {
+        if (TForm* form = FromHandle(message.hwnd); form != nullptr && form->DialogKey(message)) {
+            return;
+        }
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
 }
 
 LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -174,7 +185,7 @@ TModalResult TForm::ShowModal() {
             modalResult_ = mrCancel;
             break;
         }
-        TApplication::Dispatch(message);
+        Dispatch(message);
     }
     modal_ = false;
     std::erase(ModalStack(), this);
@@ -198,9 +209,8 @@ void TForm::Close() {
         return;
     }
     Hide();
-    if (const TApplication* application = TApplication::Current();
-        application != nullptr && application->MainForm() == this) {
-        TApplication::Terminate();
+    if (main_) {
+        PostQuitMessage(0); // ends the program's message loop
     }
 }
 
@@ -469,8 +479,8 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SYSCOMMAND:
         // Minimising any window minimises the program, as its one taskbar entry shows.
-        if ((wParam & 0xFFF0) == SC_MINIMIZE && TApplication::OwnerWindow() != nullptr) {
-            SendMessageW(TApplication::OwnerWindow(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && TOwnerWindow::OwnerWindow() != nullptr) {
+            SendMessageW(TOwnerWindow::OwnerWindow(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
             return 0;
         }
         break;

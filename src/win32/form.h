@@ -47,14 +47,14 @@ struct TBorderIcons {
 // Closing: a modal form closes once ModalResult becomes non-zero (after the handler that set it
 // has returned), or when the system asks it to close (close box, Alt+F4), which gives mrCancel.
 // The main window closed ends the program; any other form is hidden.
-class TForm {
+class TForm : public TControlParent {
 public:
     TForm();
     virtual ~TForm();
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
 
-    HWND Handle() const { return handle_; }
+    HWND Handle() const override { return handle_; }
 
     std::function<void()> OnCreate;
     std::function<void()> OnShow;
@@ -82,7 +82,10 @@ public:
     void Close();
 
     TModalResult ModalResult() const { return modalResult_; }
-    void SetModalResult(TModalResult result) { modalResult_ = result; }
+    void SetModalResult(TModalResult result) override { modalResult_ = result; }
+
+    // Makes this the main window, whose closing ends the program (the application's first form).
+    void SetMain() { main_ = true; }
 
     // Window dressing.
     void SetBorder(TBorderStyle style, TBorderIcons icons = {});
@@ -94,7 +97,7 @@ public:
     void SetCaption(std::string_view caption); // Windows-1252
     std::string Caption() const;
     void SetFont(TFontRef font) { font_ = std::move(font); }
-    const TFontRef& Font() const { return font_; }
+    const TFontRef& Font() const override { return font_; }
     void SetIcon(HICON icon);
 
     // Makes a control of class C on this form; the form owns it.
@@ -107,7 +110,7 @@ public:
 
     // The control that has the focus when the form is active.
     TWinControl* ActiveControl() const { return activeControl_; }
-    void SetActiveControl(TWinControl* control);
+    void SetActiveControl(TWinControl* control) override;
 
     TButton* DefaultButton() const;
     TButton* CancelButton() const;
@@ -128,9 +131,13 @@ public:
     // The innermost form shown modally, or null.
     static TForm* TopModalForm();
 
+    // One message of any message loop of the program: the keys that forms take for themselves
+    // (Tab, Enter, Esc) first, then the usual translation and dispatch.
+    static void Dispatch(const MSG& message);
+
     // Used by the controls.
-    void ControlFocused(TWinControl* control) { activeControl_ = control; }
-    void DefaultChanged();
+    void ControlFocused(TWinControl* control) override { activeControl_ = control; }
+    void DefaultChanged() override;
 
 protected:
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -155,6 +162,7 @@ private:
     int clientHeight_ = 0;
     TModalResult modalResult_ = mrNone;
     bool modal_ = false;
+    bool main_ = false;
     bool created_ = false;
     bool placed_ = false;
 };

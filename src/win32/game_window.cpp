@@ -4,7 +4,6 @@
 #include "rules/gallows.h"
 #include "rules/game_windows.h"
 #include "version.h"
-#include "win32/application.h"
 #include "win32/message_boxes.h"
 #include "win32/proposal_dialog.h"
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/message_boxes.h"
 
-#include "win32/application.h"
+#include "runtime/exceptions.h"
+#include "win32/owner_window.h"
 #include "win32/text.h"
 
+#include <cstdio>
 #include <windows.h>
 
 namespace vorla::win32 {
@@ -30,7 +32,7 @@ void ShowMessageBox(std::string_view caption, std::string_view text, TMessageIco
     // Every window of the program is disabled, the owner included, so the box itself leaves the
     // owner's state alone and puts back nothing we did not take.
     TDisabledWindows disabled(nullptr);
-    MessageBoxW(TApplication::OwnerWindow(), Widen(text).c_str(), Widen(caption).c_str(),
+    MessageBoxW(TOwnerWindow::OwnerWindow(), Widen(text).c_str(), Widen(caption).c_str(),
                 MB_OK | IconStyle(icon) | MB_SETFOREGROUND);
     disabled.Restore();
     if (previouslyActive != nullptr && IsWindowVisible(previouslyActive)) {
@@ -39,7 +41,7 @@ void ShowMessageBox(std::string_view caption, std::string_view text, TMessageIco
 }
 
 void ShowMessage(std::string_view text) {
-    ShowMessageBox(TApplication::Title(), text, TMessageIcon::None);
+    ShowMessageBox(TOwnerWindow::Title(), text, TMessageIcon::None);
 }
 
 TModalResult MessageDlg(std::string_view text, TMessageKind kind) {
@@ -55,6 +57,15 @@ TModalResult MessageDlg(std::string_view text, TMessageKind kind) {
         break;
     }
     return mrOk;
+}
+
+void ShowException(std::exception_ptr error) noexcept {
+    try {
+        ShowMessageBox(TOwnerWindow::Title(), ExceptionText(std::move(error)), TMessageIcon::Stop);
+    } catch (...) {
+        // Showing the box failed (out of memory): nothing better is left than to go on.
+        std::fputs("Vorla: an error could not be shown\n", stderr);
+    }
 }
 
 } // namespace vorla::win32

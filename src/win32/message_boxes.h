@@ -3,7 +3,9 @@
 
 #include "win32/modal_result.h"
 
+#include <exception>
 #include <string_view>
+#include <utility>
 
 // The program's modal message boxes: the system's own (MessageBoxW), owned by the application
 // window. While one is up every other window of the program is disabled but still repainted;
@@ -27,5 +29,21 @@ enum class TMessageKind {
 
 // A dialog box of the given kind with one "OK" button; returns mrOk once dismissed.
 TModalResult MessageDlg(std::string_view text, TMessageKind kind);
+
+// Shows the error box for `error`: caption the application title, the stop icon, the error's
+// text (ExceptionText) and one "OK" button. Never throws.
+void ShowException(std::exception_ptr error) noexcept;
+
+// Runs one event handler; an error that escapes it is shown by ShowException, and the program
+// goes on in the state the handler left. Returns true when the handler returned normally.
+template <class Handler> bool RunHandler(Handler&& handler) noexcept {
+    try {
+        std::forward<Handler>(handler)();
+        return true;
+    } catch (...) {
+        ShowException(std::current_exception());
+        return false;
+    }
+}
 
 } // namespace vorla::win32

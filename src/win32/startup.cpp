@@ -4,6 +4,7 @@
 #include "rules/game_windows.h"
 #include "win32/application.h"
 #include "win32/game_window.h"
+#include "win32/message_boxes.h"
 #include "win32/proposal_dialog.h"
 #include "win32/title_window.h"
 

@@ -4,8 +4,8 @@
 #include "rules/game_windows.h"
 #include "runtime/random.h"
 #include "version.h"
-#include "win32/application.h"
 #include "win32/game_window.h"
+#include "win32/message_boxes.h"
 
 namespace vorla::win32 {
 

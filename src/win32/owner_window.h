@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+#include <windows.h>
+
+namespace vorla::win32 {
+
+// The hidden window that owns every form and box of the program and shows the application title
+// on the taskbar. The application object (application.h) is that window; forms and message boxes
+// find their owner here without knowing the application.
+class TOwnerWindow {
+public:
+    TOwnerWindow(const TOwnerWindow&) = delete;
+    TOwnerWindow& operator=(const TOwnerWindow&) = delete;
+
+    // The application title (Windows-1252), "Vorla" unless set otherwise.
+    static const std::string& Title();
+    static void SetTitle(std::string_view title);
+
+    // The window that owns every form and box: the live owner window, else none.
+    static HWND OwnerWindow();
+    HWND Handle() const { return handle_; }
+
+protected:
+    TOwnerWindow() = default;
+    ~TOwnerWindow() = default;
+
+    // Makes this window, once created, the owner of every form and box made from then on; and
+    // no longer, before it goes.
+    void BecomeOwner();
+    void StopOwning();
+
+    HWND handle_ = nullptr;
+};
+
+// Disables every visible, enabled top-level window of the program except `keep`, for as long as
+// it lives or until Restore(): what a modal window or box does to the others.
+class TDisabledWindows {
+public:
+    explicit TDisabledWindows(HWND keep);
+    ~TDisabledWindows();
+    TDisabledWindows(const TDisabledWindows&) = delete;
+    TDisabledWindows& operator=(const TDisabledWindows&) = delete;
+
+    // Enables again what was disabled; later calls do nothing.
+    void Restore();
+
+private:
+    std::vector<HWND> disabled_;
+};
+
+} // namespace vorla::win32
