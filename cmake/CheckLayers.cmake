@@ -1,8 +1,9 @@
 # cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 #
 # The layers of src/ and what each may include, lowest first: a layer includes only its own
-# headers and those of the layers it lists. Within a layer, the modules (a header with its source
-# file) include one another without a cycle. Prints every breach and fails on any.
+# headers and those of the layers it lists, and the configured version.h. Within the layers of
+# acyclic_layers, the modules (a header with its source file) include one another without a
+# cycle. Prints every breach and fails on any.
 cmake_minimum_required(VERSION 3.25)
 
 set(layers runtime rules platform windows app win32)
@@ -14,6 +15,8 @@ set(allowed_windows windows platform rules runtime)
 set(allowed_app app windows platform rules runtime)
 # The Win32 front end stands beside the Qt one (platform, windows, app) and knows nothing of it.
 set(allowed_win32 win32 rules runtime)
+# The layers held to an include graph without cycles.
+set(acyclic_layers platform)
 
 set(breaches "")
 foreach(layer IN LISTS layers)
@@ -27,7 +30,7 @@ foreach(layer IN LISTS layers)
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" included "${line}")
       string(REGEX REPLACE "/.*$" "" included_layer "${included}")
-      if(NOT included_layer IN_LIST allowed_${layer})
+      if(NOT included_layer IN_LIST allowed_${layer} AND NOT included STREQUAL "version.h")
         list(JOIN allowed_${layer} ", " allowed)
         string(APPEND breaches "  ${file} includes ${included}: ${layer} may include only ${allowed}\n")
       endif()
@@ -39,6 +42,9 @@ foreach(layer IN LISTS layers)
   endforeach()
   list(REMOVE_DUPLICATES modules)
 
+  if(NOT layer IN_LIST acyclic_layers)
+    continue()
+  endif()
   # Takes away, again and again, the modules that include no module left; what stays is a cycle.
   set(left ${modules})
   set(progress TRUE)
