@@ -2,10 +2,10 @@
 #include "windows/title_window.h"
 
 #include "platform/controls.h"
-#include "platform/picture_label.h"
 #include "platform/error_box.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
+#include "platform/picture_label.h"
 #include "platform/pictures.h"
 #include "rules/game_windows.h"
 #include "runtime/random.h"
