@@ -7,6 +7,7 @@
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
+#include "rules/game_windows.h"
 #include "runtime/random.h"
 #include "version.h"
 #include "windows/game_window.h"
