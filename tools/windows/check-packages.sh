@@ -52,7 +52,8 @@ cmp -s "$out/zip/$top/vorla.exe" "$build/vorla.exe" || fail "the zip's vorla.exe
 [ -n "$wine" ] || exit $status
 
 # Installed and uninstalled under Wine, in a prefix of its own.
-export WINEPREFIX="$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# winemenubuilder off: Wine would copy the shortcut into the desktop menus of this machine.
+export WINEPREFIX="$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 server="$(dirname "$wine")/wineserver"
 [ -x "$server" ] || server=wineserver
