@@ -4,12 +4,10 @@
 #include "runtime/resource_types.h"
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 
 namespace vorla {
-
 
 // The bytes of the resource `name` of kind `type` embedded in this program: the bytes of the
 // file it was made from (for a Bitmap the whole .bmp file, for an Icon the whole .ico file),

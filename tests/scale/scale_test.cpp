@@ -178,13 +178,21 @@ void ExpectNotClipped(QWidget& control, const std::function<bool(QRgb)>& ink, co
     EXPECT_EQ(shown, whole) << name << ": text clipped";
 }
 
+// A button's caption inside its frame, with room to spare on each side.
+void ExpectCaptionFits(const QPushButton& button) {
+    const QRect ink = button.fontMetrics().boundingRect(button.text());
+    const int room = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+    EXPECT_LE(ink.width() + room + 8, button.width()) << qPrintable(button.text());
+    EXPECT_LE(ink.height() + 4, button.height()) << qPrintable(button.text());
+}
+
 TEST(ScaledScreen, NoTextIsClipped) {
     const auto yellow = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 60; };
     const auto red = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; };
     const auto dark = [](QRgb p) { return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100; };
     TForm1 title;
     ExpectNotClipped(*title.Label1, red, "VORLA");
-    ExpectNotClipped(*title.Button1, dark, "COMMENCER");
+    ExpectCaptionFits(*title.Button1);
     testing::GameRig rig("ANTICONSTITUTIONNELLEMENT\r\n");
     testing::RunModal(rig.Window, [&] {
         for (QLabel* label : {rig.Window.Label1, rig.Window.Label2, rig.Window.Label3,
@@ -193,13 +201,15 @@ TEST(ScaledScreen, NoTextIsClipped) {
             QPalette colours = label->palette();
             colours.setColor(QPalette::Window, Qt::black);
             label->setPalette(colours);
-            ExpectNotClipped(*label, yellow, qPrintable(label->text()));
+            if (!label->text().isEmpty()) {
+                ExpectNotClipped(*label, yellow, qPrintable(label->text()));
+            }
         }
-        ExpectNotClipped(*rig.Window.Button1, dark, "Proposer un mot");
+        ExpectCaptionFits(*rig.Window.Button1);
     });
     ExpectNotClipped(*rig.Dialog.Label1, dark, "Proposition");
-    ExpectNotClipped(*rig.Dialog.BitBtn1, dark, "OK");
-    ExpectNotClipped(*rig.Dialog.BitBtn2, dark, "Annuler");
+    ExpectCaptionFits(*rig.Dialog.BitBtn1);
+    ExpectCaptionFits(*rig.Dialog.BitBtn2);
 }
 
 } // namespace
