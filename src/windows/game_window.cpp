@@ -8,7 +8,7 @@
 #include "rules/background.h"
 #include "rules/gallows.h"
 #include "rules/key_filters.h"
-#include "version.h"
+#include "runtime/version.h"
 #include "windows/proposal.h"
 #include "windows/proposal_dialog.h"
 #include "windows/word_list_instance.h"

@@ -7,7 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "runtime/random.h"
-#include "version.h"
+#include "runtime/version.h"
 #include "windows/game_window.h"
 
 #include <QApplication>
