@@ -15,7 +15,8 @@ BUILD_ARGS = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 # The CTest label of the Debian package's tests, which `make test-package` runs.
 PACKAGE_TESTS = ^debian_package_tests$$
 
-.PHONY: all deps build run test test-package test-sanitize test-valgrind fuzz bench clean
+.PHONY: all deps build run test test-package test-sanitize test-valgrind fuzz bench windows \
+	test-windows clean
 
 all: build
 
@@ -95,8 +96,31 @@ test-valgrind:
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# Windows: everything that needs no Qt, cross-built with MinGW-w64 for 64-bit
+# ($(WINDOWS_DIR)-x86_64) and 32-bit Windows ($(WINDOWS_DIR)-i686). `make test-windows` runs the
+# 64-bit tests under Wine without a display (tools/windows/run-tests.sh); this kernel cannot run
+# 32-bit programs, so the 32-bit executables are only read, by the 64-bit tests.
+WINDOWS_DIR ?= build-windows
+WINDOWS_BUILD_TYPE ?= Release
+WINDOWS_ARGS = -DCMAKE_BUILD_TYPE=$(WINDOWS_BUILD_TYPE) -DVORLA_WITH_QT=OFF \
+	-DVORLA_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)
+
+windows:
+	@$(DEPS) windows
+	@$(CONFIGURE) $(WINDOWS_DIR)-i686 \
+		--toolchain $(CURDIR)/cmake/toolchain-i686-w64-mingw32.cmake $(WINDOWS_ARGS)
+	cmake --build $(WINDOWS_DIR)-i686 -j $(JOBS)
+	@$(CONFIGURE) $(WINDOWS_DIR)-x86_64 \
+		--toolchain $(CURDIR)/cmake/toolchain-x86_64-w64-mingw32.cmake $(WINDOWS_ARGS) \
+		-DVORLA_WINDOWS_OTHER_BUILDS=i686=$(CURDIR)/$(WINDOWS_DIR)-i686
+	cmake --build $(WINDOWS_DIR)-x86_64 -j $(JOBS)
+
+test-windows: windows
+	sh tools/windows/run-tests.sh $(WINDOWS_DIR)-x86_64 -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(RUN_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(RUN_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR)-i686 \
+		$(WINDOWS_DIR)-x86_64
 
 # Lint on the whole tree, failing on any finding (tools/lint.sh): the format check and clang-tidy
 # over the compile database of a folder of its own (configured only: nothing is built). Packages:

@@ -29,8 +29,11 @@ packages_of() {
     valgrind) echo valgrind ;;
     # `make lint`.
     lint) echo clang-tidy clang-format ;;
-    # `make windows`: the MinGW-w64 cross-compilers, and wine to run the tests.
-    windows) echo g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine64 ;;
+    # `make windows` and `make test-windows`: the MinGW-w64 cross-compilers, GoogleTest's sources
+    # to build it for Windows, Wine to run the tests (the window tests on a virtual display with
+    # a window manager), NSIS and 7-Zip for the Windows packages.
+    windows) echo g++-mingw-w64-i686 g++-mingw-w64-x86-64 googletest wine64 xvfb xauth openbox \
+        x11-utils nsis p7zip-full ;;
     *) return 1 ;;
     esac
 }

@@ -7,10 +7,10 @@
 #include "platform/application_title.h"
 #include "platform/guarded_application.h"
 #include "platform/pictures.h"
+#include "rules/game_windows.h"
 #include "windows/game_window.h"
 #include "windows/proposal_dialog.h"
 #include "windows/title_window.h"
-#include "windows/word_list_instance.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -58,7 +58,7 @@ struct TWindowReferences {
 } // namespace
 
 int RunApplication() {
-    // The word list exists, empty, before any window (windows/word_list_instance.h).
+    // The word list exists, empty, before any window (rules/game_windows.h).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vorla.Vorla"));
     QGuiApplication::setWindowIcon(platform::LoadIcon("MAINICON"));
 
@@ -66,7 +66,7 @@ int RunApplication() {
     {
         const TWindowReferences references;
         platform::TApplication application; // destroys the windows at the end of this block
-        platform::SetApplicationTitle("Vorla");
+        platform::SetApplicationTitle(ApplicationTitle);
         // Created once, in this order; creating the game window loads the word list.
         application.CreateForm(Form1);
         application.CreateForm(Form2);

@@ -10,18 +10,6 @@
 
 namespace vorla::platform {
 
-std::string ExceptionText(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(std::move(error));
-    } catch (const vorla::Exception& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Erreur inconnue";
-    }
-}
-
 void ShowException(std::exception_ptr error) noexcept {
     try {
         const std::string text = ExceptionText(std::move(error));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "runtime/exceptions.h"
+
 #include <exception>
 #include <string>
 #include <utility>
@@ -11,9 +13,8 @@
 // RunHandler, and the program's QApplication (TGuardedApplication) catches whatever is left.
 namespace vorla::platform {
 
-// The text the error box shows for an exception: vorla::Exception's Windows-1252 Message(),
-// what() of any other std::exception, a fixed text for anything else. Windows-1252.
-std::string ExceptionText(std::exception_ptr error);
+// The text the error box shows for an exception (runtime/exceptions.h), shared by every front end.
+using vorla::ExceptionText;
 
 // Shows the error box for `error`: caption the application title ("Vorla"), the stop icon, the
 // exception's text and one "OK" button. Returns once the box is dismissed. Never throws; without

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/pictures.h"
 
+#include "runtime/bitmap_file.h"
 #include "runtime/exceptions.h"
 
 #include <QBuffer>
@@ -14,58 +15,20 @@
 namespace vorla::platform {
 namespace {
 
-std::uint32_t ReadLE32(const QByteArray& bytes, qsizetype at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    }
-    return value;
-}
-
-std::uint16_t ReadLE16(const QByteArray& bytes, qsizetype at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                      (static_cast<unsigned char>(bytes[at + 1]) << 8));
-}
-
-void AppendLE32(QByteArray& bytes, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) {
-        bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
-}
-
 // Windows keeps bitmap resources without the 14-byte file header that Qt's BMP reader wants;
 // rebuild it from the info header when it is missing.
 QByteArray WithBitmapFileHeader(const QByteArray& dib) {
-    if (dib.startsWith("BM") || dib.size() < 16) {
+    if (dib.startsWith("BM")) {
         return dib;
     }
-    const std::uint32_t headerSize = ReadLE32(dib, 0);
-    if (headerSize != 12 && headerSize != 40 && headerSize < 52) {
+    const auto header =
+        BitmapFileHeader(ResourceBytes(reinterpret_cast<const unsigned char*>(dib.constData()),
+                                       static_cast<std::size_t>(dib.size())));
+    if (!header) {
         return dib;
     }
-    std::uint32_t bitCount = 0;
-    std::uint32_t colours = 0;
-    std::uint32_t masks = 0;
-    if (headerSize == 12) {
-        bitCount = ReadLE16(dib, 10);
-        colours = bitCount <= 8 ? (1u << bitCount) : 0;
-        colours *= 3; // RGBTRIPLE entries
-    } else {
-        if (dib.size() < 36) {
-            return dib;
-        }
-        bitCount = ReadLE16(dib, 14);
-        const std::uint32_t compression = ReadLE32(dib, 16);
-        const std::uint32_t used = ReadLE32(dib, 32);
-        colours = (used != 0 ? used : (bitCount <= 8 ? (1u << bitCount) : 0)) * 4;
-        if (headerSize == 40 && (compression == 3 || compression == 6)) {
-            masks = compression == 3 ? 12 : 16;
-        }
-    }
-    QByteArray file("BM");
-    AppendLE32(file, static_cast<std::uint32_t>(14 + dib.size()));
-    AppendLE32(file, 0);
-    AppendLE32(file, 14 + headerSize + masks + colours);
+    QByteArray file(reinterpret_cast<const char*>(header->data()),
+                    static_cast<qsizetype>(header->size()));
     file.append(dib);
     return file;
 }

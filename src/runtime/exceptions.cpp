@@ -16,4 +16,16 @@ EResNotFound::EResNotFound(const std::string& resourceName)
 EStringListError::EStringListError(std::int32_t index)
     : Exception("Indice de liste hors limites (" + std::to_string(index) + ")") {}
 
+std::string ExceptionText(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(std::move(error));
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Erreur inconnue";
+    }
+}
+
 } // namespace vorla

@@ -32,4 +32,8 @@ public:
     explicit EStringListError(std::int32_t index);
 };
 
+// The text shown for an error that escapes an event handler: the Windows-1252 Message() of a
+// vorla::Exception, what() of any other std::exception, a fixed text for anything else.
+std::string ExceptionText(std::exception_ptr error);
+
 } // namespace vorla

@@ -17,6 +17,8 @@ void TCanvas::Replay(QPainter& painter, std::span<const TDrawCommand> commands,
                      const QPixmap& picture) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // Pictures from their own pixels: on a scaled screen Qt would otherwise smooth them.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const TDrawCommand& command : commands) {
         Apply(painter, command, picture);
     }

@@ -5,13 +5,9 @@
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/pictures.h"
-#include "rules/background.h"
-#include "rules/gallows.h"
-#include "rules/key_filters.h"
+#include "rules/game_windows.h"
 #include "runtime/version.h"
-#include "windows/proposal.h"
 #include "windows/proposal_dialog.h"
-#include "windows/word_list_instance.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -99,11 +95,7 @@ void TForm2::FormShow() {
 }
 
 void TForm2::FormKeyPress(char& Key) {
-    const TGameKey typed = FilterGameKey(Key);
-    Key = typed.Key;
-    if (typed.IsLetter) {
-        game_.GuessLetter(Key);
-    }
+    GameKeyPress(game_, Key);
 }
 
 void TForm2::Button1Click() {
@@ -116,9 +108,9 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::FormPaint(QPainter& painter) {
-    canvas_.Replay(painter, TileBackground(width(), height(), Image1->width(), Image1->height()),
-                   tile_);
-    canvas_.Replay(painter, DrawGallows(game_.MissCount()));
+    canvas_.Replay(
+        painter, GamePaint(width(), height(), Image1->width(), Image1->height(), game_.MissCount()),
+        tile_);
 }
 
 void TForm2::ShowPattern(const std::string& text) {

@@ -8,9 +8,8 @@
 #include "platform/pictures.h"
 #include "platform/shape.h"
 #include "platform/windows1252.h"
+#include "rules/game_windows.h"
 #include "rules/key_filters.h"
-#include "runtime/text.h"
-#include "windows/proposal.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -97,12 +96,10 @@ void TForm3::Edit1KeyPress(char& Key) {
 }
 
 void TForm3::BitBtn1Click() {
-    const std::string text = platform::ToWin1252(Edit1->text());
-    if (IsBlank(text)) {
+    if (!AcceptProposal(platform::ToWin1252(Edit1->text()))) {
         platform::MessageDlg(BlankProposalMessage, platform::TMessageKind::Error);
         return;
     }
-    Proposal = text;
     SetModalResult(platform::mrOk);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "rules/game_windows.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +16,7 @@ namespace vorla {
 
 // The proposal dialog: a borderless yellow box with a red frame in which the player types a whole
 // word for the current question. Shown modally by the game window; closes with mrOk once a
-// non-blank text has been accepted into Proposal (windows/proposal.h), or with mrCancel
+// non-blank text has been accepted into Proposal (rules/game_windows.h), or with mrCancel
 // ("Annuler", Esc, a close request). Typed characters pass FilterProposalKey, so the field only
 // ever receives "A" to "Z" from the keyboard; pasted text arrives unfiltered.
 class TForm3 : public platform::TForm {
@@ -24,8 +25,7 @@ public:
     TForm3();
 
     // Shown by the error box when OK is pressed with a blank field.
-    static constexpr const char* BlankProposalMessage =
-        "Erreur ! Vous devez saisir une proposition avant d'appuyer sur OK !";
+    static constexpr const char* BlankProposalMessage = ::vorla::BlankProposalMessage;
 
     QLabel* Label1;           // the prompt "Proposition"
     platform::TShape* Shape1; // top band of the red frame

@@ -2,10 +2,12 @@
 #include "windows/title_window.h"
 
 #include "platform/controls.h"
+#include "platform/picture_label.h"
 #include "platform/error_box.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
+#include "rules/game_windows.h"
 #include "runtime/random.h"
 #include "runtime/version.h"
 #include "windows/game_window.h"
@@ -38,7 +40,7 @@ TForm1::TForm1() {
     setFont(platform::WindowFont());
 
     // The picture is one row taller than the client area: its bottom row stays hidden.
-    Image1 = new QLabel(this);
+    Image1 = new platform::TPictureLabel(this);
     Image1->setGeometry(0, 0, 241, 250);
     platform::RunHandler([this] {
         const QImage picture = platform::LoadPicture("TITRE", ResourceType::RCData);

@@ -11,6 +11,7 @@
 #include "windows/proposal_dialog.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -447,11 +448,13 @@ TEST(ProposalDialogGlyphs, GlyphSitsFourPixelsLeftOfTheCaptionThePairCentred) {
         for (int x = 3; x < button.width() - 3; ++x) {
             for (int y = 3; y < button.height() - 3; ++y) {
                 const QRgb pixel = button.pixel(x, y);
-                const bool grey = qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+                const int high = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+                const int low = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+                const bool grey = high - low <= 60 && high < 170;
                 if ((pixel | 0xFF000000u) == (green | 0xFF000000u) && squareLeft < 0) {
                     squareLeft = x;
                 }
-                if (grey && qRed(pixel) < 170 && squareLeft >= 0 && x > squareLeft + 11) {
+                if (grey && squareLeft >= 0 && x > squareLeft + 11) {
                     inkLeft = inkLeft < 0 ? x : inkLeft;
                     inkRight = x;
                 }

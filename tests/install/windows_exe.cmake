@@ -64,3 +64,16 @@ if(VORLA_OBJDUMP)
     COMMAND sh "${PROJECT_SOURCE_DIR}/tools/windows/check-imports.sh" "${VORLA_OBJDUMP}" ${exes})
   set_tests_properties(windows_exe_imports PROPERTIES LABELS windows_exe_tests)
 endif()
+
+# The .zip and the NSIS installer made by CPack, listed with 7z; in a 64-bit build the installer
+# is also run, and its uninstaller, under Wine (tools/windows/check-packages.sh).
+if(TARGET vorla)
+  set(wine "")
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8 AND VORLA_WINE64)
+    set(wine "${VORLA_WINE64}")
+  endif()
+  add_test(NAME windows_packages
+    COMMAND sh "${PROJECT_SOURCE_DIR}/tools/windows/check-packages.sh" "${CMAKE_CPACK_COMMAND}"
+            "${CMAKE_BINARY_DIR}" ${wine})
+  set_tests_properties(windows_packages PROPERTIES LABELS windows_packages TIMEOUT 600)
+endif()

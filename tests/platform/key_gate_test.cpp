@@ -74,7 +74,7 @@ TEST_P(KeyThatOpensAWindow, ActsOnceHeldOrNot) {
     const Qt::Key key = GetParam().Key;
     CountingForm first;
     CountingForm second;
-    SetButtonModalResult(second.button, mrOk);
+    second.SetButtonModalResult(second.button, mrOk);
     QObject::connect(first.button, &QPushButton::clicked, &first, [&] { second.ShowModal(); });
 
     int clicksWhileHeld = -1;
@@ -90,6 +90,7 @@ TEST_P(KeyThatOpensAWindow, ActsOnceHeldOrNot) {
             }
             Send(second, QEvent::KeyRelease, key);
             clicksWhileHeld = second.clicks;
+            QTest::qWait(5); // a later press, not one stamped with the release's time
             Send(second, QEvent::KeyPress, key);
             Send(second, QEvent::KeyRelease, key);
             secondResult = second.ModalResult();

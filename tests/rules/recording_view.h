@@ -41,7 +41,7 @@ public:
     }
     void RepaintGame() override { Record("RepaintGame", Figure()); }
     void DrawFigure() override { Record("DrawFigure", Figure()); }
-    void CloseGame() override { calls_.push_back("CloseGame"); }
+    void CloseGame() override { calls_.emplace_back("CloseGame"); }
 
 private:
     std::string Figure() const { return game_ ? std::to_string(game_->MissCount()) : ""; }

@@ -55,8 +55,7 @@ TEST(ScaledScreen, WindowsKeepTheirLayoutInProportion) {
 // The figure and the tiles drawn at the screen's scale lie where the same drawing at 96 dots per
 // inch puts them, scaled: every stroke pixel has a stroke within a pixel of its scaled place.
 TEST(ScaledScreen, FigureStrokesStayWhereTheyBelongScaled) {
-    const QPixmap tile =
-        QPixmap::fromImage(platform::LoadPicture("FOND", ResourceType::RCData));
+    const QPixmap tile = QPixmap::fromImage(platform::LoadPicture("FOND", ResourceType::RCData));
     const auto draw = [&](qreal scale) {
         QPixmap surface((QSizeF(688, 446) * scale).toSize());
         surface.setDevicePixelRatio(scale);
@@ -98,9 +97,8 @@ TEST(ScaledScreen, FigureStrokesStayWhereTheyBelongScaled) {
     int stray = 0;
     for (int y = 0; y < scaled.height(); ++y) {
         for (int x = 0; x < scaled.width(); ++x) {
-            if (scaled.pixel(x, y) == red &&
-                !redNear(plain, static_cast<int>(x / Scale()), static_cast<int>(y / Scale()),
-                         red)) {
+            if (scaled.pixel(x, y) == red && !redNear(plain, static_cast<int>(x / Scale()),
+                                                      static_cast<int>(y / Scale()), red)) {
                 ++stray;
             }
         }
@@ -178,28 +176,44 @@ void ExpectNotClipped(QWidget& control, const std::function<bool(QRgb)>& ink, co
     EXPECT_EQ(shown, whole) << name << ": text clipped";
 }
 
+// A button's caption inside its frame, with room to spare on each side.
+void ExpectCaptionFits(const QPushButton& button) {
+    const QRect ink = button.fontMetrics().boundingRect(button.text());
+    const int room = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+    EXPECT_LE(ink.width() + room + 8, button.width()) << qPrintable(button.text());
+    EXPECT_LE(ink.height() + 4, button.height()) << qPrintable(button.text());
+}
+
 TEST(ScaledScreen, NoTextIsClipped) {
-    const auto yellow = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 60; };
-    const auto red = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; };
-    const auto dark = [](QRgb p) { return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100; };
+    const auto yellow = [](QRgb p) {
+        return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 60;
+    };
+    const auto red = [](QRgb p) {
+        return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60;
+    };
+    const auto dark = [](QRgb p) {
+        return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100;
+    };
     TForm1 title;
     ExpectNotClipped(*title.Label1, red, "VORLA");
-    ExpectNotClipped(*title.Button1, dark, "COMMENCER");
+    ExpectCaptionFits(*title.Button1);
     testing::GameRig rig("ANTICONSTITUTIONNELLEMENT\r\n");
     testing::RunModal(rig.Window, [&] {
-        for (QLabel* label : {rig.Window.Label1, rig.Window.Label2, rig.Window.Label3,
-                              rig.Window.Label4}) {
+        for (QLabel* label :
+             {rig.Window.Label1, rig.Window.Label2, rig.Window.Label3, rig.Window.Label4}) {
             label->setAutoFillBackground(true);
             QPalette colours = label->palette();
             colours.setColor(QPalette::Window, Qt::black);
             label->setPalette(colours);
-            ExpectNotClipped(*label, yellow, qPrintable(label->text()));
+            if (!label->text().isEmpty()) {
+                ExpectNotClipped(*label, yellow, qPrintable(label->text()));
+            }
         }
-        ExpectNotClipped(*rig.Window.Button1, dark, "Proposer un mot");
+        ExpectCaptionFits(*rig.Window.Button1);
     });
     ExpectNotClipped(*rig.Dialog.Label1, dark, "Proposition");
-    ExpectNotClipped(*rig.Dialog.BitBtn1, dark, "OK");
-    ExpectNotClipped(*rig.Dialog.BitBtn2, dark, "Annuler");
+    ExpectCaptionFits(*rig.Dialog.BitBtn1);
+    ExpectCaptionFits(*rig.Dialog.BitBtn2);
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# The Windows packages of the program, made by CPack in a Windows build:
+#
+#   cpack --config build-windows-x86_64/CPackConfig.cmake -B <folder>
+#
+# a .zip to unpack anywhere and an installer made with NSIS (resources/windows/NSIS.template.in):
+# both hold the program (vorla.exe, which needs no DLL beside it), the licence and the README.
+# The installer puts them in a folder of Program Files with its uninstaller and adds one
+# Start-menu shortcut; it writes nothing else.
+install(TARGETS vorla RUNTIME DESTINATION .)
+install(FILES "${PROJECT_SOURCE_DIR}/COPYING" DESTINATION . RENAME COPYING.txt)
+install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION . RENAME README.txt)
+
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(bits win64)
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+  set(CPACK_VORLA_NSIS_TARGET amd64-unicode)
+else()
+  set(bits win32)
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
+  set(CPACK_VORLA_NSIS_TARGET x86-unicode)
+endif()
+
+set(CPACK_GENERATOR "ZIP;NSIS")
+set(CPACK_PACKAGE_NAME "Vorla")
+set(CPACK_PACKAGE_VENDOR "Vorla developers")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "French word-guessing game")
+set(CPACK_PACKAGE_FILE_NAME "vorla-${PROJECT_VERSION}-${bits}")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Vorla")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/COPYING")
+set(CPACK_NSIS_PACKAGE_NAME "Vorla")
+set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/resources/vorla.ico")
+set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/resources/vorla.ico")
+# The program is stripped when it is linked.
+set(CPACK_STRIP_FILES OFF)
+# Our installer script instead of CPack's, which writes to the registry.
+list(PREPEND CMAKE_MODULE_PATH "${PROJECT_SOURCE_DIR}/resources/windows")
+include(CPack)

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "rules/draw_command.h"
+
+#include <span>
+#include <windows.h>
+
+namespace vorla::win32 {
+
+class TBitmap;
+
+// Replays the rules' drawing commands (TDrawCommand) on a device context with GDI. Like a
+// window's canvas, it keeps its pen, brush and current point from one replay to the next, so a
+// form holds one TCanvas for its whole life and replays onto the device context of each paint.
+//
+// A new canvas has a black solid pen 1 pixel wide, a solid white brush and the current point at
+// (0, 0). Pens are GDI's solid geometric pens (round ends and joins); the clear brush is the
+// hollow brush, so an ellipse is only outlined. Draw(P1) draws the picture given to Replay at its
+// own size, its top-left corner at P1 (nothing without a picture).
+class TCanvas {
+public:
+    void Replay(HDC dc, std::span<const TDrawCommand> commands, const TBitmap* picture = nullptr);
+
+    COLORREF PenColor() const { return penColor_; }
+    int PenWidth() const { return penWidth_; }
+    bool BrushIsClear() const { return brushClear_; }
+    POINT PenPos() const { return penPos_; }
+
+private:
+    COLORREF penColor_ = RGB(0, 0, 0);
+    int penWidth_ = 1;
+    bool brushClear_ = false;
+    POINT penPos_{0, 0};
+};
+
+} // namespace vorla::win32

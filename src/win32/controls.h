@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "win32/fonts.h"
+#include "win32/modal_result.h"
+#include "win32/pictures.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <windows.h>
+
+namespace vorla::win32 {
+
+class TForm;
+
+// A key-press handler: `key` is the typed character as a Windows-1252 code, which the handler
+// may replace; 0 swallows it. Called once for every character typed into the control; keys that
+// type nothing never reach it, nor do Tab, Enter and Esc, which the form takes first.
+using TKeyPressHandler = std::function<void(char& key)>;
+
+// A control of a form, placed in the form's client area. Every control belongs to one form,
+// which creates it (TForm::Add) and destroys it.
+class TControl {
+public:
+    explicit TControl(TForm& parent)
+        : parent_(parent) {}
+    virtual ~TControl() = default;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    TForm& Parent() const { return parent_; }
+    const RECT& BoundsRect() const { return bounds_; }
+    int Left() const { return bounds_.left; }
+    int Top() const { return bounds_.top; }
+    int Width() const { return bounds_.right - bounds_.left; }
+    int Height() const { return bounds_.bottom - bounds_.top; }
+    virtual void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const { return visible_; }
+    virtual void SetVisible(bool visible);
+
+protected:
+    TForm& parent_;
+    RECT bounds_{};
+    bool visible_ = true;
+};
+
+// A control without a window of its own, painted on its form's surface after the form's
+// OnPaint, in the order the controls were made: labels, shapes, pictures.
+class TGraphicControl : public TControl {
+public:
+    using TControl::TControl;
+    virtual void Paint(HDC dc) const = 0;
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetVisible(bool visible) override;
+    // Has the control's place painted again.
+    void Invalidate() const;
+};
+
+// One line of text in a font and colour, transparent (the form's surface shows around the
+// letters), sized to its text and growing to the right of its left edge.
+class TLabel : public TGraphicControl {
+public:
+    TLabel(TForm& parent, int left, int top, std::string_view caption, TFontRef font,
+           COLORREF color);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string_view caption); // Windows-1252
+    COLORREF Color() const { return color_; }
+    const TFont& Font() const { return *font_; }
+
+    void Paint(HDC dc) const override;
+
+private:
+    std::string caption_;
+    TFontRef font_;
+    COLORREF color_;
+};
+
+// A rectangle filled with the brush colour and outlined with a pen.
+class TShape : public TGraphicControl {
+public:
+    TShape(TForm& parent, int left, int top, int width, int height, COLORREF brushColor,
+           COLORREF penColor, int penWidth);
+    void Paint(HDC dc) const override;
+
+private:
+    COLORREF brushColor_;
+    COLORREF penColor_;
+    int penWidth_;
+};
+
+// A picture at its own size (the control takes the picture's size).
+class TImage : public TGraphicControl {
+public:
+    TImage(TForm& parent, int left, int top, int width, int height);
+    // Takes the picture and its size.
+    void SetPicture(TBitmap picture);
+    const TBitmap& Picture() const { return picture_; }
+    void Paint(HDC dc) const override;
+
+private:
+    TBitmap picture_;
+};
+
+// A control that is a window of the system, a child of its form's window.
+class TWinControl : public TControl {
+public:
+    TWinControl(TForm& parent, const wchar_t* className, DWORD style, DWORD exStyle,
+                std::string_view text);
+    ~TWinControl() override;
+
+    HWND Handle() const { return handle_; }
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetVisible(bool visible) override;
+    void SetFont(TFontRef font);
+
+    // Gives the control the keyboard focus, now if its form is active, else once it is.
+    void SetFocus();
+    bool Focused() const { return GetFocus() == handle_; }
+    bool TabStop() const { return (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_TABSTOP) != 0; }
+
+    // The control's characters, when set.
+    TKeyPressHandler OnKeyPress;
+
+    // The control whose window is `window`, or null.
+    static TWinControl* FromHandle(HWND window);
+
+protected:
+    // Messages of the control's window; the default hands them to the system's control.
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR id, DWORD_PTR self);
+    LRESULT KeyPress(WPARAM wParam, LPARAM lParam);
+
+    HWND handle_ = nullptr;
+    TFontRef font_;
+};
+
+// A push button. Clicking it (the mouse, the space bar while it has the focus, Enter or Esc
+// through its form) sets the form's ModalResult to the button's own, when it has one, then runs
+// OnClick.
+class TButton : public TWinControl {
+public:
+    TButton(TForm& parent, int left, int top, int width, int height, std::string_view caption);
+
+    std::string Caption() const;
+
+    bool Default = false;              // Enter clicks it unless another button has the focus
+    bool Cancel = false;               // Esc clicks it
+    TModalResult ModalResult = mrNone; // given to the form by a click
+    std::function<void()> OnClick;
+
+    // Makes the button the form's default one, drawn as such.
+    void SetDefault(bool value);
+
+    // What a click does.
+    void Click();
+
+protected:
+    TButton(TForm& parent, int left, int top, int width, int height, std::string_view caption,
+            DWORD style);
+};
+
+// A push button that shows a glyph left of its caption, 4 pixels apart, the pair centred in the
+// button; the glyph's ground is drawn transparent. Without a glyph it shows its caption alone.
+class TBitBtn : public TButton {
+public:
+    TBitBtn(TForm& parent, int left, int top, int width, int height, std::string_view caption,
+            std::string_view glyph);
+
+    const TGlyph& Glyph() const { return glyph_; }
+
+    // Where the glyph and the caption go in a button of `width` x `height` (client pixels).
+    struct TLayout {
+        POINT Glyph;
+        POINT Caption;
+    };
+    TLayout Layout(HDC dc) const;
+
+    // Draws the button (the form hands it WM_DRAWITEM).
+    void Draw(const DRAWITEMSTRUCT& item) const;
+
+    static constexpr int Spacing = 4; // between the glyph and the caption
+
+private:
+    TGlyph glyph_;
+};
+
+// The one-line edit field of the system. Typed characters go through OnKeyPress before the field
+// sees them; pasting (Shift+Insert, the context menu) does not.
+class TEdit : public TWinControl {
+public:
+    TEdit(TForm& parent, int left, int top, int width, int height, std::string_view text);
+
+    std::string Text() const; // Windows-1252
+    void SetText(std::string_view text);
+};
+
+} // namespace vorla::win32

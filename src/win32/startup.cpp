@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "win32/startup.h"
+
+#include "rules/game_windows.h"
+#include "win32/application.h"
+#include "win32/game_window.h"
+#include "win32/proposal_dialog.h"
+#include "win32/title_window.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <objbase.h>
+#include <windows.h>
+// The common controls' header needs <windows.h> before it.
+#include <commctrl.h>
+
+namespace vorla::win32 {
+namespace {
+
+bool QuitAfterFirstPaint() {
+    const char* value = std::getenv("VORLA_QUIT_AFTER_FIRST_PAINT");
+    return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+// The window references name live windows only while the application owns them.
+struct TWindowReferences {
+    TWindowReferences() = default;
+    TWindowReferences(const TWindowReferences&) = delete;
+    TWindowReferences& operator=(const TWindowReferences&) = delete;
+    ~TWindowReferences() {
+        Form1 = nullptr;
+        Form2 = nullptr;
+        Form3 = nullptr;
+    }
+};
+
+} // namespace
+
+int RunProgram() {
+    InitCommonControls();
+    // COM for the whole run: the pictures are decoded through it, and setting it up once costs
+    // less than once per picture.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    int exitCode = 0;
+    try {
+        const TWindowReferences references;
+        TApplication application; // destroys the windows at the end of this block
+        TApplication::SetTitle(ApplicationTitle);
+        // Created once, in this order; creating the game window loads the word list.
+        application.CreateForm(Form1);
+        application.CreateForm(Form2);
+        application.CreateForm(Form3);
+        if (QuitAfterFirstPaint()) {
+            Form1->OnPainted = [] {
+                TApplication::Terminate();
+            };
+        }
+        exitCode = application.Run();
+    } catch (...) {
+        // Nothing of the program could be shown: the error box says why.
+        ShowException(std::current_exception());
+        exitCode = 1;
+    }
+    // The windows are gone: nothing reads the list any more.
+    WordList = TWordList();
+    if (SUCCEEDED(com)) {
+        CoUninitialize();
+    }
+    return exitCode;
+}
+
+} // namespace vorla::win32

@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "rules/game_windows.h"
+#include "runtime/resources.h"
+#include "win32/application.h"
+#include "win32/game_window.h"
+#include "win32/proposal_dialog.h"
+#include "win32/startup.h"
+#include "win32/title_window.h"
+#include "win32_support.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace vorla {
+namespace {
+
+using testing::Click;
+using testing::Press;
+using testing::TBoxAnswer;
+using testing::TBoxCatcher;
+using testing::TCaughtBox;
+using testing::Type;
+using testing::WaitFor;
+using win32::Form1;
+using win32::Form2;
+using win32::Form3;
+
+// Runs the whole program and `actions` inside it, once the title window is shown and active.
+// A program still running afterwards is ended by closing its title window. Returns the exit
+// code.
+std::function<void()> pending;
+
+void CALLBACK RunPending(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (!pending || Form1 == nullptr || !Form1->Visible() || GetActiveWindow() != Form1->Handle()) {
+        return;
+    }
+    KillTimer(nullptr, timer);
+    const std::function<void()> run = std::move(pending);
+    pending = nullptr;
+    run();
+    if (Form1 != nullptr) {
+        PostMessageW(Form1->Handle(), WM_CLOSE, 0, 0);
+    }
+}
+
+int RunProgramWith(const std::function<void()>& actions) {
+    pending = actions;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, RunPending);
+    const int exitCode = win32::RunProgram();
+    KillTimer(nullptr, timer);
+    pending = nullptr;
+    return exitCode;
+}
+
+// Counts the seeding of the generator while it lives.
+struct SeedCounter {
+    SeedCounter() {
+        win32::TForm1::SeedGenerator = [this] {
+            ++Count;
+        };
+    }
+    ~SeedCounter() {
+        win32::TForm1::SeedGenerator = [] {
+        };
+    }
+    int Count = 0;
+};
+
+// ---- Start-up and the title window ----
+
+TEST(Win32Program, StartsOnTheTitleWindowWithTheListLoadedAndEndsWhenItCloses) {
+    TBoxCatcher catcher;
+    SeedCounter seeds;
+    int words = 0;
+    std::string caption;
+    RECT client{};
+    RECT frame{};
+    HWND focus = nullptr;
+    COLORREF ground = 0;
+    COLORREF picture = 0;
+    bool redTitle = false;
+    const int exitCode = RunProgramWith([&] {
+        words = WordList.WordCount();
+        caption = Form1->Caption();
+        GetClientRect(Form1->Handle(), &client);
+        GetWindowRect(Form1->Handle(), &frame);
+        focus = GetFocus() == Form1->Button1->Handle() ? GetFocus() : nullptr;
+        ground = testing::PixelAt(Form1->Handle(), 640, 240);
+        picture = testing::PixelAt(Form1->Handle(), 120, 248);
+        for (int y = 0; y < 136 && !redTitle; y += 2) {
+            for (int x = 248; x < 626 && !redTitle; x += 2) {
+                redTitle = testing::PixelAt(Form1->Handle(), x, y) == RGB(255, 0, 0);
+            }
+        }
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(catcher.Boxes().empty());
+    EXPECT_EQ(seeds.Count, 1);
+    EXPECT_EQ(words, 37413);
+    EXPECT_EQ(caption, "Vorla Version 3.0");
+    EXPECT_EQ(client.right, 657);
+    EXPECT_EQ(client.bottom, 249);
+    EXPECT_NEAR((frame.left + frame.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    EXPECT_NEAR((frame.top + frame.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+    EXPECT_NE(focus, nullptr);
+    EXPECT_EQ(ground, RGB(31, 17, 6));
+    EXPECT_NE(picture, RGB(31, 17, 6));
+    EXPECT_TRUE(redTitle);
+    // The windows are gone and the list released.
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(Form3, nullptr);
+    EXPECT_EQ(WordList.WordCount(), 0);
+}
+
+TEST(Win32Program, EnterAndSpaceOpenTheGameWindowEscDoesNothingAndTheTitleWaitsDisabled) {
+    TBoxCatcher catcher;
+    SeedCounter seeds;
+    std::vector<bool> opened;
+    bool titleDisabled = false;
+    bool closeRefused = false;
+    bool escOpened = true;
+    HWND focusAfter = nullptr;
+    bool titleActiveAfter = false;
+    const int exitCode = RunProgramWith([&] {
+        Press(VK_ESCAPE);
+        escOpened = Form2->Visible();
+        for (const UINT key : std::initializer_list<UINT>{VK_RETURN, VK_SPACE}) {
+            const testing::TWhenModal inGame(*Form2, [&] {
+                titleDisabled = !IsWindowEnabled(Form1->Handle());
+                SendMessageW(Form1->Handle(), WM_CLOSE, 0, 0); // refused while a game is open
+                closeRefused = Form1->Visible();
+                SendMessageW(Form2->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            });
+            Press(key);
+            WaitFor([&] { return inGame.Done() && !Form2->Visible(); });
+            opened.push_back(inGame.Done());
+        }
+        // Minimised and restored: nothing of FormShow runs again.
+        SendMessageW(Form1->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        SendMessageW(win32::TApplication::OwnerWindow(), WM_SYSCOMMAND, SC_RESTORE, 0);
+        SetForegroundWindow(Form1->Handle());
+        WaitFor([] { return GetActiveWindow() == Form1->Handle(); });
+        titleActiveAfter = GetActiveWindow() == Form1->Handle();
+        focusAfter = GetFocus() == Form1->Button1->Handle() ? GetFocus() : nullptr;
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_FALSE(escOpened);
+    EXPECT_EQ(opened, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(titleDisabled);
+    EXPECT_TRUE(closeRefused);
+    EXPECT_TRUE(titleActiveAfter);
+    EXPECT_NE(focusAfter, nullptr);
+    EXPECT_EQ(seeds.Count, 1);
+    EXPECT_TRUE(catcher.Boxes().empty());
+}
+
+TEST(Win32Program, AMissingWordListGivesTheErrorBoxAndTheProgramRunsOn) {
+    const ScopedMissingResource missing("LISTE", ResourceType::RCData);
+    TBoxCatcher catcher;
+    bool titleShown = false;
+    const int exitCode = RunProgramWith([&] { titleShown = Form1->Visible(); });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(titleShown);
+    ASSERT_EQ(catcher.Boxes().size(), 1u);
+    const TCaughtBox& box = catcher.Boxes()[0];
+    EXPECT_EQ(box.Caption, "Vorla");
+    EXPECT_EQ(box.Text, "Ressource LISTE non trouv\xE9"
+                        "e");
+    EXPECT_TRUE(box.HasIcon);
+    EXPECT_EQ(box.Buttons, std::vector<std::string>{"OK"});
+}
+
+// ---- A whole game, and the taskbar ----
+
+// Every window of the program is owned by the application window, which alone has the taskbar
+// style and no owner. Empty when so, else what is wrong.
+std::string TaskbarFault() {
+    const HWND application = win32::TApplication::OwnerWindow();
+    std::string fault;
+    for (const HWND window : testing::ProgramWindows()) {
+        const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+        const HWND owner = GetWindow(window, GW_OWNER);
+        const std::string name =
+            testing::ClassName(window) + " \"" + testing::WindowText(window) + "\"";
+        if (window == application) {
+            if ((exStyle & WS_EX_APPWINDOW) == 0 || owner != nullptr) {
+                fault += name + " lacks the taskbar style or has an owner; ";
+            }
+            if (testing::WindowText(window) != "Vorla") {
+                fault += name + " is not captioned Vorla; ";
+            }
+        } else if ((exStyle & WS_EX_APPWINDOW) != 0 || owner != application) {
+            fault += name + " is not owned by the application window; ";
+        }
+    }
+    return fault;
+}
+
+std::wstring Wide(const std::string& word) {
+    return std::wstring(word.begin(), word.end());
+}
+
+TEST(Win32Program, AWholeGameOfTwentyQuestionsToTheFinalScoreWithOneTaskbarEntry) {
+    std::vector<std::string> faults;
+    TBoxCatcher catcher(TBoxAnswer::Enter,
+                        [&](const TCaughtBox&) { faults.push_back(TaskbarFault()); });
+    std::vector<std::string> expected;
+    std::string questionAtEnd;
+    bool gameClosed = false;
+    bool titleActive = false;
+    HWND focusAfter = nullptr;
+    std::string faultInGame;
+    std::string faultInDialog;
+    int questions = 0;
+    const int exitCode = RunProgramWith([&] {
+        faults.push_back(TaskbarFault());
+        const testing::TWhenModal inGame(*Form2, [&] {
+            faultInGame = TaskbarFault();
+            for (int question = 1; question <= 20; ++question) {
+                ++questions;
+                const std::string word = Form2->Game().CurrentWord();
+                if (question % 3 == 1) { // found letter by letter, each letter once
+                    std::wstring letters;
+                    for (const char letter : word) {
+                        if (letters.find(static_cast<wchar_t>(letter)) == std::wstring::npos) {
+                            letters += static_cast<wchar_t>(letter);
+                        }
+                    }
+                    Type(letters);
+                    expected.push_back("Gagn\xE9 !");
+                } else if (question % 3 == 2) { // eleven letters the word lacks
+                    std::wstring misses;
+                    for (char letter = 'A'; misses.size() < 11; ++letter) {
+                        if (word.find(letter) == std::string::npos) {
+                            misses += static_cast<wchar_t>(letter);
+                        }
+                    }
+                    Type(misses);
+                    expected.push_back("Perdu !\n\nLa r\xE9ponse \xE9tait : " + word + " !");
+                } else { // proposed whole, in small letters
+                    const testing::TWhenModal answer(*Form3, [&] {
+                        faultInDialog = TaskbarFault();
+                        std::wstring small = Wide(word);
+                        std::transform(small.begin(), small.end(), small.begin(), towlower);
+                        Type(small);
+                        Press(VK_RETURN);
+                    });
+                    Press(VK_RETURN);
+                    expected.push_back("Gagn\xE9 !");
+                }
+                if (question == 20) {
+                    break;
+                }
+                if (Form2->Game().QuestionNumber() != question + 1) {
+                    ADD_FAILURE() << "question " << question
+                                  << " did not end: " << Form2->Label1->Caption() << " "
+                                  << Form2->Label4->Caption();
+                    Form2->Close();
+                    return;
+                }
+            }
+            questionAtEnd = Form2->Label2->Caption();
+        });
+        Click(Form1->Button1->Handle());
+        WaitFor([&] { return inGame.Done() && !Form2->Visible(); });
+        gameClosed = !Form2->Visible();
+        WaitFor([] { return GetActiveWindow() == Form1->Handle(); });
+        titleActive = GetActiveWindow() == Form1->Handle();
+        focusAfter = GetFocus() == Form1->Button1->Handle() ? GetFocus() : nullptr;
+    });
+    expected.push_back("Fini !\n\nscore final : 13/20");
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(questions, 20);
+    EXPECT_EQ(catcher.Texts(), expected);
+    EXPECT_EQ(questionAtEnd, "Question n\xB0"
+                             "20");
+    EXPECT_TRUE(gameClosed);
+    EXPECT_TRUE(titleActive);
+    EXPECT_NE(focusAfter, nullptr);
+    EXPECT_EQ(faultInGame, "");
+    EXPECT_EQ(faultInDialog, "");
+    EXPECT_EQ(faults, std::vector<std::string>(faults.size(), ""));
+    EXPECT_EQ(faults.size(), expected.size() + 1);
+}
+
+} // namespace
+} // namespace vorla

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "win32_support.h"
+
+#include "win32/application.h"
+#include "win32/text.h"
+
+#include <algorithm>
+#include <map>
+
+namespace vorla::testing {
+
+void Pump() {
+    win32::TApplication::ProcessMessages();
+}
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds) {
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+    while (!done()) {
+        if (GetTickCount64() > end) {
+            return false;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        Pump();
+    }
+    return true;
+}
+
+// The window that has the focus. After a box closes the system may hand the focus back a moment
+// later (Wine does, through the X server): wait for it rather than post to nobody.
+HWND FocusWindow() {
+    WaitFor([] { return GetFocus() != nullptr; }, 2000);
+    return GetFocus();
+}
+
+void Type(const std::wstring& text) {
+    for (const wchar_t character : text) {
+        PostMessageW(FocusWindow(), WM_CHAR, character, 1);
+        Pump();
+    }
+}
+
+void Press(UINT virtualKey) {
+    const HWND target = FocusWindow();
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageW(target, WM_KEYDOWN, virtualKey, scan | 1);
+    PostMessageW(target, WM_KEYUP, virtualKey, scan | 1 | (LPARAM{1} << 30) | (LPARAM{1} << 31));
+    Pump();
+}
+
+void Click(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const LPARAM at = MAKELPARAM(client.right / 2, client.bottom / 2);
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(window, WM_LBUTTONUP, 0, at);
+    Pump();
+}
+
+COLORREF PixelAt(HWND window, int x, int y) {
+    const HDC dc = GetDC(window);
+    const COLORREF colour = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return colour;
+}
+
+std::string WindowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int read = GetWindowTextW(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(std::max(read, 0)));
+    return win32::Narrow(text);
+}
+
+std::string ClassName(HWND window) {
+    wchar_t name[128] = {};
+    GetClassNameW(window, name, 128);
+    return win32::Narrow(name);
+}
+
+namespace {
+
+BOOL CALLBACK CollectProgramWindow(HWND window, LPARAM found) {
+    const std::string name = ClassName(window);
+    if (name != "IME" && name != "MSCTFIME UI") {
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+    }
+    return TRUE;
+}
+
+} // namespace
+
+std::vector<HWND> ProgramWindows() {
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetCurrentThreadId(), CollectProgramWindow,
+                      reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+// ---- TBoxCatcher ----
+
+namespace {
+
+TBoxCatcher* liveCatcher = nullptr;
+std::map<UINT_PTR, TWhenModal*> liveWatches;
+
+bool IsMessageBox(HWND window) {
+    return ClassName(window) == "#32770" && IsWindowVisible(window);
+}
+
+TCaughtBox Describe(HWND box) {
+    TCaughtBox caught;
+    caught.Caption = WindowText(box);
+    caught.Owner = GetWindow(box, GW_OWNER);
+    GetWindowRect(box, &caught.Frame);
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) {
+            continue;
+        }
+        const std::string name = ClassName(child);
+        const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+        if (name == "Button") {
+            caught.Buttons.push_back(WindowText(child));
+        } else if (name == "Static" && (style & SS_TYPEMASK) == SS_ICON) {
+            // Wine keeps the icon control in a box without an icon, empty.
+            caught.HasIcon = caught.HasIcon || SendMessageW(child, STM_GETICON, 0, 0) != 0;
+        } else if (name == "Static" && GetDlgCtrlID(child) == 0xFFFF) {
+            caught.Text = WindowText(child);
+        }
+    }
+    for (const HWND window : ProgramWindows()) {
+        if (window != box && IsWindowVisible(window) && IsWindowEnabled(window)) {
+            RECT frame{};
+            GetWindowRect(window, &frame);
+            if (frame.right > frame.left && frame.bottom > frame.top) {
+                caught.OthersEnabled = true;
+            }
+        }
+    }
+    return caught;
+}
+
+HWND OkButton(HWND box) {
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassName(child) == "Button" && IsWindowVisible(child)) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TBoxCatcher::TBoxCatcher(TBoxAnswer answer, std::function<void(const TCaughtBox&)> seen)
+    : answer_(answer)
+    , seen_(std::move(seen)) {
+    liveCatcher = this;
+    timer_ = SetTimer(nullptr, 0, 10, Tick);
+}
+
+TBoxCatcher::~TBoxCatcher() {
+    KillTimer(nullptr, timer_);
+    liveCatcher = nullptr;
+}
+
+std::vector<std::string> TBoxCatcher::Texts() const {
+    std::vector<std::string> texts;
+    for (const TCaughtBox& box : boxes_) {
+        texts.push_back(box.Text);
+    }
+    return texts;
+}
+
+void CALLBACK TBoxCatcher::Tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (liveCatcher != nullptr) {
+        liveCatcher->Poll();
+    }
+}
+
+void TBoxCatcher::Poll() {
+    if (polling_) {
+        return;
+    }
+    polling_ = true;
+    // Boxes gone from the screen may hand their handle on to the next one.
+    std::erase_if(answered_, [](HWND box) { return !IsWindow(box) || !IsWindowVisible(box); });
+    for (const HWND window : ProgramWindows()) {
+        if (!IsMessageBox(window) ||
+            std::find(answered_.begin(), answered_.end(), window) != answered_.end()) {
+            continue;
+        }
+        answered_.push_back(window);
+        boxes_.push_back(Describe(window));
+        if (seen_) {
+            seen_(boxes_.back());
+        }
+        const HWND ok = OkButton(window);
+        switch (answer_) {
+        case TBoxAnswer::Click:
+            PostMessageW(ok, BM_CLICK, 0, 0);
+            break;
+        case TBoxAnswer::Enter:
+            PostMessageW(ok, WM_KEYDOWN, VK_RETURN, 1);
+            PostMessageW(ok, WM_KEYUP, VK_RETURN, 1);
+            break;
+        case TBoxAnswer::Escape:
+            PostMessageW(ok, WM_KEYDOWN, VK_ESCAPE, 1);
+            PostMessageW(ok, WM_KEYUP, VK_ESCAPE, 1);
+            break;
+        case TBoxAnswer::Close:
+            PostMessageW(window, WM_CLOSE, 0, 0);
+            break;
+        }
+    }
+    polling_ = false;
+}
+
+// ---- TWhenModal, RunModal ----
+
+TWhenModal::TWhenModal(win32::TForm& form, std::function<void()> action)
+    : form_(form)
+    , action_(std::move(action)) {
+    timer_ = SetTimer(nullptr, 0, 10, Tick);
+    liveWatches[timer_] = this;
+}
+
+TWhenModal::~TWhenModal() {
+    KillTimer(nullptr, timer_);
+    liveWatches.erase(timer_);
+}
+
+void CALLBACK TWhenModal::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+    const auto found = liveWatches.find(timer);
+    if (found == liveWatches.end()) {
+        return;
+    }
+    TWhenModal& watch = *found->second;
+    if (watch.done_ || !watch.form_.IsModal() || !watch.form_.Visible() ||
+        win32::TForm::TopModalForm() != &watch.form_ || GetActiveWindow() != watch.form_.Handle()) {
+        return;
+    }
+    watch.done_ = true;
+    KillTimer(nullptr, timer);
+    watch.action_();
+}
+
+win32::TModalResult RunModal(win32::TForm& form, const std::function<void()>& whileShown) {
+    const TWhenModal watch(form, [&] {
+        whileShown();
+        if (form.IsModal() && form.ModalResult() == win32::mrNone) {
+            PostMessageW(form.Handle(), WM_CLOSE, 0, 0);
+        }
+    });
+    return form.ShowModal();
+}
+
+} // namespace vorla::testing

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "win32/form.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+// Driving the Win32 windows from a test: window messages posted as the keyboard and the mouse
+// would send them, modal boxes caught and answered, pixels read back from the windows.
+namespace vorla::testing {
+
+// Handles what waits in the message queue (through the program's own dispatch), then returns.
+void Pump();
+
+// Pumps messages until `done` holds or `milliseconds` have passed; returns whether it held.
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000);
+
+// Types each character of `text` into the window that has the focus, as WM_CHAR messages.
+void Type(const std::wstring& text);
+
+// Presses and releases a key (WM_KEYDOWN, WM_KEYUP) on the window that has the focus.
+void Press(UINT virtualKey);
+
+// A mouse click in the middle of `window`.
+void Click(HWND window);
+
+// The colour of the pixel (x, y) of `window`'s client area, as the window has painted it.
+COLORREF PixelAt(HWND window, int x, int y);
+
+// What a test saw of a system message box.
+struct TCaughtBox {
+    std::string Caption; // Windows-1252
+    std::string Text;    // Windows-1252
+    bool HasIcon = false;
+    std::vector<std::string> Buttons;
+    HWND Owner = nullptr;
+    bool OthersEnabled = false; // some other visible window of the program took input meanwhile
+    RECT Frame{};
+};
+
+// How the catcher dismisses a box.
+enum class TBoxAnswer { Click, Enter, Escape, Close };
+
+// While it lives, records every message box of the program as it comes up and dismisses it, so
+// that a test can drive code that shows boxes without hanging. A timer of the thread polls for
+// boxes; it runs inside the boxes' own modal loops too. `seen` runs for each box before it is
+// answered, while it is up.
+class TBoxCatcher {
+public:
+    explicit TBoxCatcher(TBoxAnswer answer = TBoxAnswer::Click,
+                         std::function<void(const TCaughtBox&)> seen = nullptr);
+    ~TBoxCatcher();
+    TBoxCatcher(const TBoxCatcher&) = delete;
+    TBoxCatcher& operator=(const TBoxCatcher&) = delete;
+
+    const std::vector<TCaughtBox>& Boxes() const { return boxes_; }
+    std::vector<std::string> Texts() const;
+    void SetAnswer(TBoxAnswer answer) { answer_ = answer; }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+    void Poll();
+
+    TBoxAnswer answer_;
+    std::function<void(const TCaughtBox&)> seen_;
+    std::vector<TCaughtBox> boxes_;
+    std::vector<HWND> answered_;
+    UINT_PTR timer_ = 0;
+    bool polling_ = false;
+};
+
+// Runs `action` once, from inside the modal loop of `form`, as soon as the form is shown and
+// active. Set it up before whatever opens the form.
+class TWhenModal {
+public:
+    TWhenModal(win32::TForm& form, std::function<void()> action);
+    ~TWhenModal();
+    TWhenModal(const TWhenModal&) = delete;
+    TWhenModal& operator=(const TWhenModal&) = delete;
+    bool Done() const { return done_; }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+    win32::TForm& form_;
+    std::function<void()> action_;
+    UINT_PTR timer_ = 0;
+    bool done_ = false;
+};
+
+// Shows `form` modally and runs `whileShown` inside its modal loop once it is visible and active.
+// A form still open afterwards gets a close request, so a test never hangs on it. Returns how
+// the form closed.
+win32::TModalResult RunModal(win32::TForm& form, const std::function<void()>& whileShown);
+
+// The windows of this program at the top level (the system's input-method windows left out).
+std::vector<HWND> ProgramWindows();
+
+std::string WindowText(HWND window);
+std::string ClassName(HWND window);
+
+} // namespace vorla::testing

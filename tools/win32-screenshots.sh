@@ -1,0 +1,69 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Takes the README's screenshots of the Windows program under Wine: the title window, then a game
+# in progress after a few letters, saved as docs/screenshots/windows-title.png and
+# docs/screenshots/windows-game.png. Runs on a virtual display of its own (Xvfb with openbox).
+#
+#   tools/win32-screenshots.sh [build-dir] [output-dir]
+#       (defaults: build-windows-x86_64, docs/screenshots)
+#
+# Needs wine64, xvfb, openbox, xdotool and import (imagemagick).
+set -eu
+build_dir=$(cd "${1:-build-windows-x86_64}" && pwd)
+out_dir=${2:-docs/screenshots}
+program="$build_dir/vorla.exe"
+
+for tool in xdotool import; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "tools/win32-screenshots.sh needs $tool (Debian packages xdotool, imagemagick)." >&2
+        exit 1
+    fi
+done
+if [ ! -f "$program" ]; then
+    echo "No $program: build the program first (make windows)." >&2
+    exit 1
+fi
+
+if [ -z "${VORLA_SCREENSHOTS_DISPLAY:-}" ]; then
+    export VORLA_SCREENSHOTS_DISPLAY=1 WINEPREFIX="$build_dir/wine-display"
+    exec sh "$(dirname "$0")/../tests/win32/run-on-display.sh" sh "$0" "$build_dir" "$out_dir"
+fi
+
+mkdir -p "$out_dir"
+caption="Vorla Version 3.0"
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+unset VORLA_QUIT_AFTER_FIRST_PAINT
+"$wine" "$program" >/dev/null 2>&1 &
+game_pid=$!
+trap 'kill "$game_pid" 2>/dev/null || true' EXIT
+
+# The title window: the only window with the caption while no game is open. The frame that the
+# window manager puts around it is part of the picture, as a player sees it.
+title=$(timeout 60 xdotool search --sync --onlyvisible --name "$caption" | head -n 1)
+sleep 1
+frame() { xwininfo -children -id "$1" | awk '/Parent window id/ { print $4 }'; }
+import -window "$(frame "$title")" "$out_dir/windows-title.png"
+
+# A game: Enter on the title window, then a few letters, as a player would type them.
+xdotool windowfocus --sync "$title"
+xdotool key Return
+game=""
+tries=0
+while [ -z "$game" ] && [ "$tries" -lt 100 ]; do
+    game=$(xdotool search --onlyvisible --name "$caption" | grep -vx "$title" | head -n 1 || true)
+    tries=$((tries + 1))
+    sleep 0.1
+done
+if [ -z "$game" ]; then
+    echo "The game window did not open." >&2
+    exit 1
+fi
+xdotool windowfocus --sync "$game"
+sleep 0.5
+for letter in e a s w k; do
+    xdotool key "$letter"
+    sleep 0.3
+done
+sleep 0.5
+import -window "$(frame "$game")" "$out_dir/windows-game.png"
+echo "Saved $out_dir/windows-title.png and $out_dir/windows-game.png"
