@@ -9,7 +9,7 @@
 #include "platform/pictures.h"
 #include "rules/game_windows.h"
 #include "runtime/random.h"
-#include "version.h"
+#include "runtime/version.h"
 #include "windows/game_window.h"
 
 #include <QApplication>
