@@ -14,8 +14,6 @@ set(allowed_windows windows platform rules runtime)
 set(allowed_app app windows platform rules runtime)
 # The Win32 front end stands beside the Qt one (platform, windows, app) and knows nothing of it.
 set(allowed_win32 win32 rules runtime)
-# Headers at the top of src/ belong to no layer: the configured version.h, which any layer may read.
-set(shared_headers version.h)
 
 set(breaches "")
 foreach(layer IN LISTS layers)
@@ -29,9 +27,6 @@ foreach(layer IN LISTS layers)
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" included "${line}")
       string(REGEX REPLACE "/.*$" "" included_layer "${included}")
-      if(included IN_LIST shared_headers)
-        continue()
-      endif()
       if(NOT included_layer IN_LIST allowed_${layer})
         list(JOIN allowed_${layer} ", " allowed)
         string(APPEND breaches "  ${file} includes ${included}: ${layer} may include only ${allowed}\n")

@@ -61,20 +61,23 @@ TEST_P(KeyThatOpensAWindow, ActsOnceHeldOrNot) {
     TModalResult secondResult = mrNone;
     RunModal(first, [&] {
         first.button->setFocus();
-        const vorla::testing::WhenModal inside(second, [&] {
-            second.button->setFocus();
-            for (int i = 0; i < 5; ++i) {
-                // A held key's auto-repeat, as X11 without detectable repeat sends it.
-                Send(second, QEvent::KeyRelease, key, true);
-                Send(second, QEvent::KeyPress, key, true);
-            }
-            Send(second, QEvent::KeyRelease, key);
-            clicksWhileHeld = second.clicks;
-            QTest::qWait(5); // a later press, not one stamped with the release's time
-            Send(second, QEvent::KeyPress, key);
-            Send(second, QEvent::KeyRelease, key);
-            secondResult = second.ModalResult();
-        }, vorla::testing::TAfterActions::CloseIfOpen);
+        const vorla::testing::WhenModal inside(
+            second,
+            [&] {
+                second.button->setFocus();
+                for (int i = 0; i < 5; ++i) {
+                    // A held key's auto-repeat, as X11 without detectable repeat sends it.
+                    Send(second, QEvent::KeyRelease, key, true);
+                    Send(second, QEvent::KeyPress, key, true);
+                }
+                Send(second, QEvent::KeyRelease, key);
+                clicksWhileHeld = second.clicks;
+                QTest::qWait(5); // a later press, not one stamped with the release's time
+                Send(second, QEvent::KeyPress, key);
+                Send(second, QEvent::KeyRelease, key);
+                secondResult = second.ModalResult();
+            },
+            vorla::testing::TAfterActions::CloseIfOpen);
         Send(first, QEvent::KeyPress, key);
         if (first.clicks == 0) {
             Send(first, QEvent::KeyRelease, key); // Space clicks on its release
