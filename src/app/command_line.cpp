@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/command_line.h"
 
-#include "version.h"
+#include "runtime/version.h"
 
 #include <string_view>
 

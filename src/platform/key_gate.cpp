@@ -31,9 +31,8 @@ void TKeyGate::Acquire() {
         gate = new TKeyGate;
         QCoreApplication::instance()->installEventFilter(gate);
         RequestKeyPressesOnlyWhileRepeating();
-        WatchKeyReleases([](unsigned keycode, unsigned long time) {
-            gate->ReleasedOnDesktop(keycode, time);
-        });
+        WatchKeyReleases(
+            [](unsigned keycode, unsigned long time) { gate->ReleasedOnDesktop(keycode, time); });
     }
 }
 

@@ -41,8 +41,8 @@ protected:
 private:
     // A key that is down, as far as the program knows.
     struct THeldKey {
-        QPointer<QWindow> window; // where it went down and acted; null: a window that is gone,
-                                  // or a press seen only as a repeat
+        QPointer<QWindow> window;   // where it went down and acted; null: a window that is gone,
+                                    // or a press seen only as a repeat
         unsigned long lastSeen = 0; // time of its last press
     };
 

@@ -25,9 +25,7 @@ namespace {
 class TCentredMessageBox : public QMessageBox {
 public:
     // Owned by `owner` when there is one: kept above it, and no taskbar entry of its own.
-    explicit TCentredMessageBox(QWidget* owner) {
-        PrepareTopLevel(*this, owner);
-    }
+    explicit TCentredMessageBox(QWidget* owner) { PrepareTopLevel(*this, owner); }
 
     // Once the icon, the text and the buttons are set.
     void CentreContents() {

@@ -21,9 +21,9 @@ QByteArray WithBitmapFileHeader(const QByteArray& dib) {
     if (dib.startsWith("BM")) {
         return dib;
     }
-    const auto header = BitmapFileHeader(
-        ResourceBytes(reinterpret_cast<const unsigned char*>(dib.constData()),
-                      static_cast<std::size_t>(dib.size())));
+    const auto header =
+        BitmapFileHeader(ResourceBytes(reinterpret_cast<const unsigned char*>(dib.constData()),
+                                       static_cast<std::size_t>(dib.size())));
     if (!header) {
         return dib;
     }

@@ -34,7 +34,8 @@ std::optional<std::array<unsigned char, 14>> BitmapFileHeader(ResourceBytes dib)
         const std::uint32_t compression = ReadLE(dib, 16, 4);
         const std::uint32_t used = ReadLE(dib, 32, 4);
         colours = (used != 0 ? used : (bitCount <= 8 ? (1u << bitCount) : 0)) * 4;
-        if (headerSize == 40 && (compression == 3 || compression == 6)) { // BI_BITFIELDS, BI_ALPHABITFIELDS
+        if (headerSize == 40 &&
+            (compression == 3 || compression == 6)) { // BI_BITFIELDS, BI_ALPHABITFIELDS
             masks = compression == 3 ? 12 : 16;
         }
     }
@@ -46,7 +47,8 @@ std::optional<std::array<unsigned char, 14>> BitmapFileHeader(ResourceBytes dib)
     std::array<unsigned char, 14> header{'B', 'M'};
     for (int i = 0; i < 4; ++i) {
         header[2 + static_cast<std::size_t>(i)] = static_cast<unsigned char>(fileSize >> (8 * i));
-        header[10 + static_cast<std::size_t>(i)] = static_cast<unsigned char>(pixelOffset >> (8 * i));
+        header[10 + static_cast<std::size_t>(i)] =
+            static_cast<unsigned char>(pixelOffset >> (8 * i));
     }
     return header;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "runtime/resources.h"
+#include "runtime/resource_types.h"
 
 #include <array>
 #include <optional>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "runtime/resources.h"
+#include "runtime/resource_types.h"
 
 #include <optional>
 #include <string_view>
 
-// Where FindResource (resources.h) finds what the program carries, once the tests' scoped
+// Where FindResource (runtime/resources.h) finds what the program carries, once the tests' scoped
 // overrides have had their say. Two implementations, one per kind of build, chosen by the build
 // files: resource_bundle.cpp reads the bundle that vorla_embed_resources() links in;
 // resources_win32.cpp reads the executable's own resource section.

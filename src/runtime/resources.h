@@ -1,21 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "runtime/resource_types.h"
+
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 
 namespace vorla {
-
-// Kinds of embedded resource, numbered as the Windows resource types they stand for.
-enum class ResourceType : int {
-    Bitmap = 2,
-    Icon = 3,
-    RCData = 10,
-};
-
-using ResourceBytes = std::span<const unsigned char>;
 
 // The bytes of the resource `name` of kind `type` embedded in this program: the bytes of the
 // file it was made from (for a Bitmap the whole .bmp file, for an Icon the whole .ico file),

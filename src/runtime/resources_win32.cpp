@@ -8,13 +8,12 @@
 #include "runtime/bitmap_file.h"
 #include "runtime/embedded_resources.h"
 
-#include <windows.h>
-
 #include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+#include <windows.h>
 
 namespace vorla {
 namespace {
@@ -46,7 +45,8 @@ std::optional<ResourceBytes> Load(const wchar_t* name, const wchar_t* kind) {
         return std::nullopt;
     }
     // Resource data is mapped with the executable and needs no freeing.
-    return ResourceBytes(static_cast<const unsigned char*>(bytes), ::SizeofResource(program, found));
+    return ResourceBytes(static_cast<const unsigned char*>(bytes),
+                         ::SizeofResource(program, found));
 }
 
 std::uint32_t ReadLE(ResourceBytes bytes, std::size_t at, int count) {
@@ -112,9 +112,9 @@ std::optional<std::vector<unsigned char>> BitmapFile(ResourceBytes dib) {
 // A file rebuilt from the resource of that name and kind, made the first time it is asked for
 // and kept for the rest of the run, since callers hold on to its bytes. Only the user-interface
 // thread asks for resources.
-std::optional<ResourceBytes> Rebuilt(const std::wstring& name, const wchar_t* kind,
-                                     std::optional<std::vector<unsigned char>> (*rebuild)(
-                                         ResourceBytes)) {
+std::optional<ResourceBytes>
+Rebuilt(const std::wstring& name, const wchar_t* kind,
+        std::optional<std::vector<unsigned char>> (*rebuild)(ResourceBytes)) {
     static std::map<std::pair<std::wstring, const wchar_t*>, std::vector<unsigned char>> files;
     const std::pair key{name, kind};
     auto kept = files.find(key);

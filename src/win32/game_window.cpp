@@ -3,7 +3,7 @@
 
 #include "rules/gallows.h"
 #include "rules/game_windows.h"
-#include "version.h"
+#include "runtime/version.h"
 #include "win32/message_boxes.h"
 #include "win32/proposal_dialog.h"
 

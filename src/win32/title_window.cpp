@@ -3,7 +3,7 @@
 
 #include "rules/game_windows.h"
 #include "runtime/random.h"
-#include "version.h"
+#include "runtime/version.h"
 #include "win32/game_window.h"
 #include "win32/message_boxes.h"
 

@@ -6,7 +6,7 @@
 #include "platform/message_boxes.h"
 #include "platform/pictures.h"
 #include "rules/game_windows.h"
-#include "version.h"
+#include "runtime/version.h"
 #include "windows/proposal_dialog.h"
 
 #include <QLabel>

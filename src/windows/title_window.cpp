@@ -2,14 +2,14 @@
 #include "windows/title_window.h"
 
 #include "platform/controls.h"
-#include "platform/picture_label.h"
 #include "platform/error_box.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
+#include "platform/picture_label.h"
 #include "platform/pictures.h"
 #include "rules/game_windows.h"
 #include "runtime/random.h"
-#include "version.h"
+#include "runtime/version.h"
 #include "windows/game_window.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "desktop_client.h"
 
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <chrono>
@@ -46,8 +46,8 @@ std::vector<Window> TDesktopClient::WindowList(Window window, const char* proper
     unsigned long count = 0;
     unsigned long left = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, window, AtomNamed(property), 0, 4096, False, XA_WINDOW,
-                           &type, &format, &count, &left, &data) == Success &&
+    if (XGetWindowProperty(display_, window, AtomNamed(property), 0, 4096, False, XA_WINDOW, &type,
+                           &format, &count, &left, &data) == Success &&
         data != nullptr && format == 32) {
         const auto* ids = reinterpret_cast<const Window*>(data);
         windows.assign(ids, ids + count);
@@ -92,10 +92,10 @@ std::string TextProperty(::Display* display, Window window, Atom utf8Name, Atom 
         unsigned long left = 0;
         unsigned char* data = nullptr;
         std::string text;
-        const bool found = XGetWindowProperty(display, window, name, 0, 4096, False,
-                                              AnyPropertyType, &type, &format, &count, &left,
-                                              &data) == Success &&
-                           data != nullptr && format == 8;
+        const bool found =
+            XGetWindowProperty(display, window, name, 0, 4096, False, AnyPropertyType, &type,
+                               &format, &count, &left, &data) == Success &&
+            data != nullptr && format == 8;
         if (found) {
             text.assign(reinterpret_cast<const char*>(data), count);
         }
@@ -157,10 +157,10 @@ bool TDesktopClient::HasIcon(Window window) {
     unsigned long count = 0;
     unsigned long left = 0;
     unsigned char* data = nullptr;
-    const bool found = XGetWindowProperty(display_, window, AtomNamed("_NET_WM_ICON"), 0, 2,
-                                          False, AnyPropertyType, &type, &format, &count, &left,
-                                          &data) == Success &&
-                       count == 2;
+    const bool found =
+        XGetWindowProperty(display_, window, AtomNamed("_NET_WM_ICON"), 0, 2, False,
+                           AnyPropertyType, &type, &format, &count, &left, &data) == Success &&
+        count == 2;
     if (data != nullptr) {
         XFree(data);
     }

@@ -34,9 +34,9 @@ public:
     std::vector<WindowId> TaskbarEntries();
     WindowId ActiveWindow();
 
-    std::string Name(WindowId window);     // caption (_NET_WM_NAME, else WM_NAME)
-    std::string IconName(WindowId window); // taskbar name (_NET_WM_ICON_NAME, else WM_ICON_NAME)
-    WindowId TransientFor(WindowId window);  // NoWindow when it belongs to no window
+    std::string Name(WindowId window);      // caption (_NET_WM_NAME, else WM_NAME)
+    std::string IconName(WindowId window);  // taskbar name (_NET_WM_ICON_NAME, else WM_ICON_NAME)
+    WindowId TransientFor(WindowId window); // NoWindow when it belongs to no window
     std::vector<std::string> States(WindowId window); // _NET_WM_STATE, as atom names
     bool HasIcon(WindowId window);                    // _NET_WM_ICON
     QRect Geometry(WindowId window);                  // client area, in root coordinates

@@ -138,8 +138,7 @@ TEST_P(HeldKeyTest, OpensOneWindowAndNothingMore) {
         ASSERT_NE(OpenGame(), NoWindow) << Windows();
     }
     desktop.Hold(held.Key, 1500);
-    const WindowId opened =
-        onGame ? WaitForWindow("Form3") : WaitForWindow(Caption, GameSize);
+    const WindowId opened = onGame ? WaitForWindow("Form3") : WaitForWindow(Caption, GameSize);
     ASSERT_NE(opened, NoWindow) << "the key opened nothing; windows: " << Windows();
     desktop.Pause(700); // time for anything else the key might do
     if (!onGame) {
@@ -275,11 +274,11 @@ TEST_F(DesktopTest, NoticeTextAndButtonAreCentred) {
     const auto text = InkColumns(image, QRect(0, 0, image.width(), gap), DarkText);
     const int leftMargin = text.first;
     const int rightMargin = image.width() - 1 - text.second;
-    EXPECT_NEAR(leftMargin, rightMargin, 2) << "text from " << text.first << " to " << text.second
-                                            << " in " << image.width();
+    EXPECT_NEAR(leftMargin, rightMargin, 2)
+        << "text from " << text.first << " to " << text.second << " in " << image.width();
     // The button: its caption's ink, centred.
-    const auto ok = InkColumns(image, QRect(0, gap + 1, image.width(), image.height() - gap - 1),
-                               DarkText);
+    const auto ok =
+        InkColumns(image, QRect(0, gap + 1, image.width(), image.height() - gap - 1), DarkText);
     EXPECT_NEAR(ok.first + ok.second, image.width() - 1, 6)
         << "\"OK\" from " << ok.first << " to " << ok.second << " in " << image.width();
     desktop.Tap("Return");

@@ -11,13 +11,13 @@
 #include "windows/proposal_dialog.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <vector>

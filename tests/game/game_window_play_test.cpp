@@ -354,7 +354,8 @@ TEST(GamePlay, WrongProposalLosesAndKeepsTheMissesUntilTheNoticeIsDismissed) {
     GameRig rig;
     ModalBoxCatcher catcher;
     int missesAtNotice = -1;
-    testing::NoticeSpy spy([&](QMessageBox&) { missesAtNotice = rig.Window.GameForTests().MissCount(); });
+    testing::NoticeSpy spy(
+        [&](QMessageBox&) { missesAtNotice = rig.Window.GameForTests().MissCount(); });
     testing::RunModal(rig.Window, [&] {
         TypeText(QStringLiteral("abc"));
         const WhenModal answer(rig.Dialog, [&] {

@@ -19,7 +19,9 @@ constexpr int MaxDepth = 3; // type, name, language
 class ResourceTree {
 public:
     ResourceTree(std::string_view fileBytes, const PeFile& file, std::uint32_t tableAddress)
-        : fileBytes_(fileBytes), file_(file), table_(Slice(tableAddress)) {}
+        : fileBytes_(fileBytes)
+        , file_(file)
+        , table_(Slice(tableAddress)) {}
 
     std::vector<ResEntry> Entries() {
         std::vector<ResEntry> entries;
@@ -36,7 +38,8 @@ private:
                 const std::size_t offset = std::size_t{s.rawOffset} + (rva - s.virtualAddress);
                 const std::size_t end = std::size_t{s.rawOffset} + s.rawSize;
                 if (end > fileBytes_.size()) {
-                    throw std::runtime_error("section " + s.name + " runs past the end of the file");
+                    throw std::runtime_error("section " + s.name +
+                                             " runs past the end of the file");
                 }
                 return fileBytes_.substr(offset, end - offset);
             }

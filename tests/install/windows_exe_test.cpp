@@ -76,8 +76,8 @@ TEST_P(WindowsExe, IsForItsProcessorAndHasAResourceSection) {
     ASSERT_NE(exe_->resourceTableSize, 0u) << "no resource directory";
     bool found = false;
     for (const PeFile::Section& section : exe_->sections) {
-        found = found || (section.name == ".rsrc" &&
-                          section.virtualAddress == exe_->resourceTableAddress);
+        found = found ||
+                (section.name == ".rsrc" && section.virtualAddress == exe_->resourceTableAddress);
     }
     EXPECT_TRUE(found) << "the resource directory is not the start of a .rsrc section";
 }
@@ -92,8 +92,8 @@ TEST_P(WindowsExe, HoldsTheListedResourcesAllInFrenchFrance) {
         }
     }
     const std::multiset<std::string> expected = {
-        "10/\"LISTE\"", "10/\"TITRE\"", "10/\"FOND\"", "2/\"BBOK\"", "2/\"BBCANCEL\"",
-        "14/\"MAINICON\"", "24/1", "16/1",
+        "10/\"LISTE\"",   "10/\"TITRE\"",    "10/\"FOND\"", "2/\"BBOK\"",
+        "2/\"BBCANCEL\"", "14/\"MAINICON\"", "24/1",        "16/1",
     };
     EXPECT_EQ(found, expected);
 }
@@ -137,7 +137,8 @@ TEST_P(WindowsExe, ManifestIsItsBuildsAndNamesItsProcessor) {
     for (std::size_t at = manifest.find("processorArchitecture="); at != std::string::npos;
          at = manifest.find("processorArchitecture=", at + 1)) {
         ++all;
-        named += manifest.compare(at, 24 + arch.size(), "processorArchitecture=\"" + arch + "\"") == 0;
+        named +=
+            manifest.compare(at, 24 + arch.size(), "processorArchitecture=\"" + arch + "\"") == 0;
     }
     EXPECT_EQ(all, 2u);
     EXPECT_EQ(named, 2u) << "processorArchitecture is not \"" << arch << "\" everywhere";
@@ -150,9 +151,9 @@ TEST_P(WindowsExe, VersionResourceGivesTheVersionsAndTheFrenchStrings) {
     EXPECT_EQ(root.key, "VS_VERSION_INFO");
     const FixedFileInfo fixed = root.Fixed();
     unsigned parts[4] = {};
-    ASSERT_EQ(std::sscanf(VORLA_VERSION_DOTS, "%u.%u.%u.%u", &parts[0], &parts[1], &parts[2],
-                          &parts[3]),
-              4);
+    ASSERT_EQ(
+        std::sscanf(VORLA_VERSION_DOTS, "%u.%u.%u.%u", &parts[0], &parts[1], &parts[2], &parts[3]),
+        4);
     EXPECT_EQ(fixed.fileVersionMS, parts[0] << 16 | parts[1]);
     EXPECT_EQ(fixed.fileVersionLS, parts[2] << 16 | parts[3]);
     EXPECT_EQ(fixed.productVersionMS, fixed.fileVersionMS);
@@ -166,10 +167,14 @@ TEST_P(WindowsExe, VersionResourceGivesTheVersionsAndTheFrenchStrings) {
     const VersionNode* table = strings->Child("040C04E4");
     ASSERT_NE(table, nullptr);
     const std::map<std::string, std::string> expected = {
-        {"FileVersion", VORLA_VERSION_DOTS}, {"ProductVersion", "1.0.0.0"},
-        {"FileDescription", ""},            {"InternalName", ""},
-        {"LegalTrademarks", ""},            {"OriginalFilename", ""},
-        {"ProductName", ""},                {"Comments", ""},
+        {"FileVersion", VORLA_VERSION_DOTS},
+        {"ProductVersion", "1.0.0.0"},
+        {"FileDescription", ""},
+        {"InternalName", ""},
+        {"LegalTrademarks", ""},
+        {"OriginalFilename", ""},
+        {"ProductName", ""},
+        {"Comments", ""},
     };
     std::map<std::string, std::string> found;
     for (const VersionNode& field : table->children) {

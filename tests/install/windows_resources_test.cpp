@@ -103,14 +103,8 @@ TEST_F(WindowsResources, HoldsTheIconTheManifestTheVersionTheWordListAndThePictu
         }
     }
     const std::multiset<std::string> expected = {
-        "14/\"MAINICON\"",
-        "24/1",
-        "16/1",
-        "10/\"LISTE\"",
-        "10/\"TITRE\"",
-        "10/\"FOND\"",
-        "2/\"BBOK\"",
-        "2/\"BBCANCEL\"",
+        "14/\"MAINICON\"", "24/1",        "16/1",       "10/\"LISTE\"",
+        "10/\"TITRE\"",    "10/\"FOND\"", "2/\"BBOK\"", "2/\"BBCANCEL\"",
     };
     EXPECT_EQ(found, expected);
 }
@@ -251,8 +245,8 @@ TEST_F(WindowsResources, PicturesAreTheirFilesAndGlyphsTheirBitmapsWithoutFileHe
     EXPECT_EQ(Entry(ResId::Number(RtRcData), ResId::Text("FOND")).data,
               ReadFileBytes(dir / "tile.jpg"));
     // Windows keeps a bitmap resource without the 14-byte header of the .bmp file.
-    for (const auto& [name, file] : {std::pair{"BBOK", "glyph-ok.bmp"},
-                                     std::pair{"BBCANCEL", "glyph-cancel.bmp"}}) {
+    for (const auto& [name, file] :
+         {std::pair{"BBOK", "glyph-ok.bmp"}, std::pair{"BBCANCEL", "glyph-cancel.bmp"}}) {
         EXPECT_EQ(Entry(ResId::Number(RtBitmap), ResId::Text(name)).data,
                   ReadFileBytes(dir / file).substr(14))
             << name;

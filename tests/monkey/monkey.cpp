@@ -697,7 +697,8 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
         menuClosed_ = true;
     } else if (window == Form3 && Form3->ModalResult() == platform::mrOk) {
         ++figures_.ProposalsAccepted;
-    } else if (window == Form2 && Form2->GameForTests().QuestionNumber() <= TGame::QuestionsPerGame) {
+    } else if (window == Form2 &&
+               Form2->GameForTests().QuestionNumber() <= TGame::QuestionsPerGame) {
         ++figures_.GamesAbandoned;
     }
     return false;

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <string>
@@ -42,25 +41,6 @@ public:
     int clicks = 0;
 };
 
-// Runs `actions` inside `form`'s modal loop once it is shown and active (the form is opened by
-// something the caller does meanwhile), then closes it if still open.
-void WhenShown(CountingForm& form, std::function<void()> actions) {
-    auto* poll = new QTimer(&form);
-    int waits = 0;
-    QObject::connect(poll, &QTimer::timeout, &form, [&form, poll, waits, actions]() mutable {
-        if (!form.IsModal() || (!form.isActiveWindow() && ++waits < 500)) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        actions();
-        if (form.IsModal()) {
-            form.close();
-        }
-    });
-    poll->start(1);
-}
-
 struct OpeningKey {
     const char* Name;
     Qt::Key Key;
@@ -81,20 +61,23 @@ TEST_P(KeyThatOpensAWindow, ActsOnceHeldOrNot) {
     TModalResult secondResult = mrNone;
     RunModal(first, [&] {
         first.button->setFocus();
-        WhenShown(second, [&] {
-            second.button->setFocus();
-            for (int i = 0; i < 5; ++i) {
-                // A held key's auto-repeat, as X11 without detectable repeat sends it.
-                Send(second, QEvent::KeyRelease, key, true);
-                Send(second, QEvent::KeyPress, key, true);
-            }
-            Send(second, QEvent::KeyRelease, key);
-            clicksWhileHeld = second.clicks;
-            QTest::qWait(5); // a later press, not one stamped with the release's time
-            Send(second, QEvent::KeyPress, key);
-            Send(second, QEvent::KeyRelease, key);
-            secondResult = second.ModalResult();
-        });
+        const vorla::testing::WhenModal inside(
+            second,
+            [&] {
+                second.button->setFocus();
+                for (int i = 0; i < 5; ++i) {
+                    // A held key's auto-repeat, as X11 without detectable repeat sends it.
+                    Send(second, QEvent::KeyRelease, key, true);
+                    Send(second, QEvent::KeyPress, key, true);
+                }
+                Send(second, QEvent::KeyRelease, key);
+                clicksWhileHeld = second.clicks;
+                QTest::qWait(5); // a later press, not one stamped with the release's time
+                Send(second, QEvent::KeyPress, key);
+                Send(second, QEvent::KeyRelease, key);
+                secondResult = second.ModalResult();
+            },
+            vorla::testing::TAfterActions::CloseIfOpen);
         Send(first, QEvent::KeyPress, key);
         if (first.clicks == 0) {
             Send(first, QEvent::KeyRelease, key); // Space clicks on its release

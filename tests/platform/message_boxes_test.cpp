@@ -8,11 +8,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdlib>
 #include <functional>
-#include <QScreen>
-#include <QTranslator>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -91,8 +91,10 @@ BoxLayout MeasureBox(const std::function<void()>& show) {
 // As the desktop's own message boxes: a notice's text centred in the box above its centred
 // button.
 TEST(MessageBoxLayout, NoticeTextAndButtonAreCentred) {
-    for (const char* text : {"Lettre d\xE9j\xE0 propos\xE9" "e !", "Gagn\xE9 !",
-                             "Perdu !\n\nLe mot \xE9tait : ANTICONSTITUTIONNELLEMENT"}) {
+    for (const char* text :
+         {"Lettre d\xE9j\xE0 propos\xE9"
+          "e !",
+          "Gagn\xE9 !", "Perdu !\n\nLe mot \xE9tait : ANTICONSTITUTIONNELLEMENT"}) {
         SCOPED_TRACE(text);
         const BoxLayout box = MeasureBox([&] { ShowMessage(text); });
         ASSERT_GT(box.Width, 0);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "runtime/bitmap_file.h"
-
 #include "row_name.h"
+#include "runtime/bitmap_file.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -55,8 +55,7 @@ TEST(ScaledScreen, WindowsKeepTheirLayoutInProportion) {
 // The figure and the tiles drawn at the screen's scale lie where the same drawing at 96 dots per
 // inch puts them, scaled: every stroke pixel has a stroke within a pixel of its scaled place.
 TEST(ScaledScreen, FigureStrokesStayWhereTheyBelongScaled) {
-    const QPixmap tile =
-        QPixmap::fromImage(platform::LoadPicture("FOND", ResourceType::RCData));
+    const QPixmap tile = QPixmap::fromImage(platform::LoadPicture("FOND", ResourceType::RCData));
     const auto draw = [&](qreal scale) {
         QPixmap surface((QSizeF(688, 446) * scale).toSize());
         surface.setDevicePixelRatio(scale);
@@ -98,9 +97,8 @@ TEST(ScaledScreen, FigureStrokesStayWhereTheyBelongScaled) {
     int stray = 0;
     for (int y = 0; y < scaled.height(); ++y) {
         for (int x = 0; x < scaled.width(); ++x) {
-            if (scaled.pixel(x, y) == red &&
-                !redNear(plain, static_cast<int>(x / Scale()), static_cast<int>(y / Scale()),
-                         red)) {
+            if (scaled.pixel(x, y) == red && !redNear(plain, static_cast<int>(x / Scale()),
+                                                      static_cast<int>(y / Scale()), red)) {
                 ++stray;
             }
         }
@@ -187,16 +185,22 @@ void ExpectCaptionFits(const QPushButton& button) {
 }
 
 TEST(ScaledScreen, NoTextIsClipped) {
-    const auto yellow = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 60; };
-    const auto red = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; };
-    const auto dark = [](QRgb p) { return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100; };
+    const auto yellow = [](QRgb p) {
+        return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 60;
+    };
+    const auto red = [](QRgb p) {
+        return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60;
+    };
+    const auto dark = [](QRgb p) {
+        return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100;
+    };
     TForm1 title;
     ExpectNotClipped(*title.Label1, red, "VORLA");
     ExpectCaptionFits(*title.Button1);
     testing::GameRig rig("ANTICONSTITUTIONNELLEMENT\r\n");
     testing::RunModal(rig.Window, [&] {
-        for (QLabel* label : {rig.Window.Label1, rig.Window.Label2, rig.Window.Label3,
-                              rig.Window.Label4}) {
+        for (QLabel* label :
+             {rig.Window.Label1, rig.Window.Label2, rig.Window.Label3, rig.Window.Label4}) {
             label->setAutoFillBackground(true);
             QPalette colours = label->palette();
             colours.setColor(QPalette::Window, Qt::black);

@@ -3,7 +3,7 @@
 // each answer goes to.
 #include "app/command_line.h"
 #include "row_name.h"
-#include "version.h"
+#include "runtime/version.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -36,8 +36,10 @@ listed=$(files "$zip" | grep -v "^$top\$" | sed "s|^$top/||" | sort)
 [ "$listed" = "$expected" ] || fail "the zip holds: $(echo $listed)"
 
 # 7z reads an NSIS installer's files, and the script it runs as [NSIS].nsi.
+# It also holds the uninstaller that it writes into the folder.
 listed=$(files "$installer" | grep -v '^\[NSIS\]' | grep -v '^\$PLUGINSDIR' | sort)
-[ "$listed" = "$expected" ] || fail "the installer holds: $(echo $listed)"
+[ "$listed" = "$(printf '%s\nUninstall.exe\n' "$expected" | sort)" ] ||
+    fail "the installer holds: $(echo $listed)"
 7z x -so "$installer" '[NSIS].nsi' >"$out/installer.nsi" 2>/dev/null || true
 if [ -s "$out/installer.nsi" ] && grep -qiE '^[[:space:]]*(WriteReg|WriteINI|DeleteReg)' "$out/installer.nsi"; then
     fail "the installer writes to the registry or an INI file"
@@ -50,7 +52,8 @@ cmp -s "$out/zip/$top/vorla.exe" "$build/vorla.exe" || fail "the zip's vorla.exe
 [ -n "$wine" ] || exit $status
 
 # Installed and uninstalled under Wine, in a prefix of its own.
-export WINEPREFIX="$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# winemenubuilder off: Wine would copy the shortcut into the desktop menus of this machine.
+export WINEPREFIX="$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 server="$(dirname "$wine")/wineserver"
 [ -x "$server" ] || server=wineserver

@@ -22,6 +22,7 @@ unset DISPLAY WAYLAND_DISPLAY
 
 stop() { "$server" -k 2>/dev/null || true; }
 trap stop EXIT INT TERM
+mkdir -p "$WINEPREFIX" # the server needs the folder, which a first run fills
 "$server" -p </dev/null >/dev/null 2>&1
 # Creates or updates the prefix, and starts the services.
 "$wine" wineboot --init </dev/null >/dev/null 2>&1
