@@ -122,13 +122,17 @@ clean:
 	rm -rf $(BUILD_DIR) $(RUN_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR)-i686 \
 		$(WINDOWS_DIR)-x86_64
 
-# Lint on the whole tree, failing on any finding (tools/lint.sh): the format check and clang-tidy
-# over the compile database of a folder of its own (configured only: nothing is built). Packages:
-# the lint group, clang-tidy and clang-format.
+# Lint on the whole tree, failing on any finding (tools/lint.sh). `make lint-format`: the format
+# check alone, quick, run by CI. `make lint`: the format check and clang-tidy over the compile
+# database of a folder of its own (configured only: nothing is built). Packages: the lint group.
 LINT_DIR ?= build-lint
 
-.PHONY: lint
-lint:
+.PHONY: lint lint-format
+lint-format:
+	@$(DEPS) lint
+	@sh tools/lint.sh format
+
+lint: lint-format
 	@$(DEPS) play test lint
 	@$(CONFIGURE) $(LINT_DIR) -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
-	@sh tools/lint.sh $(LINT_DIR) $(JOBS)
+	@sh tools/lint.sh tidy $(LINT_DIR) $(JOBS)

@@ -1,18 +1,26 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-2.0-or-later
-# The lint checks, on the whole tree; any finding fails:
-#  - the format check: every C++ file git tracks is as clang-format writes it (.clang-format);
-#  - clang-tidy (.clang-tidy) on every C++ source of src, tests, fuzz and bench in the build
-#    folder's compile database, its warnings taken as errors.
+# The lint checks; any finding fails:
+#  - format: every C++ file git tracks is as clang-format writes it (.clang-format);
+#  - tidy: clang-tidy (.clang-tidy) on every C++ source of src, tests, fuzz and bench in the
+#    build folder's compile database, its warnings taken as errors.
 #
-#   tools/lint.sh BUILD_DIR [JOBS]
+#   tools/lint.sh format
+#   tools/lint.sh tidy BUILD_DIR [JOBS]
 set -eu
-dir=$1
-jobs=${2:-2}
 
-echo "== format check (clang-format)"
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
-
-echo "== clang-tidy"
-run-clang-tidy -p "$dir" -j "$jobs" -quiet -warnings-as-errors='*' \
-    "$(pwd)/(src|tests|fuzz|bench)/.*\\.cpp\$"
+case ${1:-} in
+format)
+    echo "== format check (clang-format)"
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+    ;;
+tidy)
+    echo "== clang-tidy"
+    run-clang-tidy -p "$2" -j "${3:-2}" -quiet -warnings-as-errors='*' \
+        "$(pwd)/(src|tests|fuzz|bench)/.*\\.cpp\$"
+    ;;
+*)
+    echo "usage: tools/lint.sh format | tidy BUILD_DIR [JOBS]" >&2
+    exit 2
+    ;;
+esac
