@@ -8,6 +8,15 @@
 
 namespace vorla::testing {
 
+// The numbered resource types the program carries, and the language of all its resources.
+constexpr std::uint16_t RtBitmap = 2;
+constexpr std::uint16_t RtIcon = 3;
+constexpr std::uint16_t RtRcData = 10;
+constexpr std::uint16_t RtGroupIcon = 14;
+constexpr std::uint16_t RtVersion = 16;
+constexpr std::uint16_t RtManifest = 24;
+constexpr std::uint16_t FrenchFrance = 0x040C;
+
 // A resource type or name as a compiled resource file stores it: a 16-bit number or a string.
 struct ResId {
     bool isNumber = true;

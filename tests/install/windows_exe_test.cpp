@@ -26,14 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint16_t RtBitmap = 2;
-constexpr std::uint16_t RtIcon = 3;
-constexpr std::uint16_t RtRcData = 10;
-constexpr std::uint16_t RtGroupIcon = 14;
-constexpr std::uint16_t RtVersion = 16;
-constexpr std::uint16_t RtManifest = 24;
-constexpr std::uint16_t FrenchFrance = 0x040C;
-
 std::string Resource(const char* file) {
     return ReadFileBytes(fs::path(VORLA_RESOURCES_DIR) / file);
 }

@@ -27,14 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint16_t RtBitmap = 2;
-constexpr std::uint16_t RtIcon = 3;
-constexpr std::uint16_t RtRcData = 10;
-constexpr std::uint16_t RtGroupIcon = 14;
-constexpr std::uint16_t RtVersion = 16;
-constexpr std::uint16_t RtManifest = 24;
-constexpr std::uint16_t FrenchFrance = 0x040C;
-
 constexpr const char* Windres = "i686-w64-mingw32-windres";
 
 class WindowsResources : public ::testing::Test {
