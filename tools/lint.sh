@@ -16,8 +16,17 @@ format)
     ;;
 tidy)
     echo "== clang-tidy"
-    run-clang-tidy -p "$2" -j "${3:-2}" -quiet -warnings-as-errors='*' \
-        "$(pwd)/(src|tests|fuzz|bench)/.*\\.cpp\$"
+    # clang-tidy itself, one file per process: run-clang-tidy of Debian 12 cannot take warnings
+    # as errors, and xargs fails (123) when any file has a finding.
+    python3 - "$2" "$(pwd)" <<'PY' | xargs -0 -P "${3:-2}" -n 1 clang-tidy -p "$2" --quiet \
+        --warnings-as-errors='*'
+import json, re, sys
+build, root = sys.argv[1], sys.argv[2]
+sources = re.compile(re.escape(root) + r"/(src|tests|fuzz|bench)/.*\.cpp$")
+files = sorted({entry["file"] for entry in json.load(open(build + "/compile_commands.json"))
+                if sources.match(entry["file"])})
+sys.stdout.write("".join(f + "\0" for f in files))
+PY
     ;;
 *)
     echo "usage: tools/lint.sh format | tidy BUILD_DIR [JOBS]" >&2
