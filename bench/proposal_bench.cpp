@@ -97,7 +97,7 @@ BENCHMARK(BM_IsBlank_MegabyteOfBlanks)->Unit(benchmark::kMicrosecond);
 // The baseline: two equal megabytes compared byte for byte.
 void BM_Memcmp_Megabyte(benchmark::State& state) {
     const std::string a = Letters(Megabyte);
-    const std::string b = a;
+    const std::string b = Letters(Megabyte);
     for (auto _ : state) {
         benchmark::DoNotOptimize(std::memcmp(a.data(), b.data(), a.size()));
     }

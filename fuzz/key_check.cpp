@@ -15,7 +15,7 @@ constexpr std::string_view Folded = "\xF9\xFB\xFC\xE8\xE9\xEA\xEB\xEE\xEF\xF4\xF
 constexpr std::string_view FoldedTo = "UUUEEEEIIOOCAA";
 
 std::string Hex(unsigned char c) {
-    constexpr char digits[] = "0123456789ABCDEF";
+    constexpr std::string_view digits = "0123456789ABCDEF";
     return {digits[c >> 4], digits[c & 15]};
 }
 

@@ -72,6 +72,9 @@ void CheckTiles(std::int32_t clientWidth, std::int32_t clientHeight, std::int32_
         TileBackground(clientWidth, clientHeight, tileWidth, tileHeight);
     Require(static_cast<std::int64_t>(commands.size()) == columns * rows,
             "TileBackground gave the wrong number of tiles");
+    if (rows == 0) {
+        return; // no tile at all: the count above was the whole check
+    }
     // Column by column, each from top to bottom.
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const auto c = static_cast<std::int64_t>(i) / rows;

@@ -19,7 +19,7 @@ int TBitBtn::PairLeft() const {
 
 QRect TBitBtn::GlyphRect() const {
     const QSize glyph = iconSize();
-    return QRect(QPoint(PairLeft(), (height() - glyph.height()) / 2), glyph);
+    return {QPoint(PairLeft(), (height() - glyph.height()) / 2), glyph};
 }
 
 QRect TBitBtn::CaptionInkRect() const {

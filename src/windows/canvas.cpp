@@ -8,7 +8,7 @@ namespace vorla {
 namespace {
 
 QPoint ToQt(TPoint p) {
-    return QPoint(p.X, p.Y);
+    return {p.X, p.Y};
 }
 
 } // namespace
