@@ -3,13 +3,32 @@
 
 #include "platform/windows1252.h"
 
-#include <QLabel>
+#include <QShowEvent>
 
 namespace vorla::platform {
 
-QLabel* MakeLabel(QWidget* parent, int left, int top, std::string_view caption, const QFont& font,
+TLabel::TLabel(QWidget* parent)
+    : QLabel(parent) {}
+
+void TLabel::SetCaption(std::string_view caption) {
+    setText(FromWin1252(caption));
+    sizePending_ = !isVisible();
+    if (!sizePending_) {
+        adjustSize();
+    }
+}
+
+void TLabel::showEvent(QShowEvent* event) {
+    if (sizePending_) {
+        sizePending_ = false;
+        adjustSize();
+    }
+    QLabel::showEvent(event);
+}
+
+TLabel* MakeLabel(QWidget* parent, int left, int top, std::string_view caption, const QFont& font,
                   const QColor& color) {
-    auto* label = new QLabel(parent);
+    auto* label = new TLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     QPalette colours = label->palette();
@@ -17,13 +36,8 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, std::string_view caption, 
     label->setPalette(colours);
     label->setAutoFillBackground(false);
     label->move(left, top);
-    SetCaption(label, caption);
+    label->SetCaption(caption);
     return label;
-}
-
-void SetCaption(QLabel* label, std::string_view caption) {
-    label->setText(FromWin1252(caption));
-    label->adjustSize();
 }
 
 } // namespace vorla::platform

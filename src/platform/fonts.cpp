@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -11,15 +12,23 @@
 namespace vorla::platform {
 namespace {
 
+// Whether a face is installed. The list of installed families is read once: asking the font
+// database about one name goes through the system's font substitution rules each time, one of
+// the dearest steps of the start-up.
+bool Installed(const QString& family) {
+    static const QStringList installed = QFontDatabase::families();
+    return installed.contains(family, Qt::CaseInsensitive);
+}
+
 // The first of `candidates` that is installed, or an empty string.
 QString FirstInstalled(std::initializer_list<const char*> candidates) {
     for (const char* candidate : candidates) {
-        const QString family = QString::fromLatin1(candidate);
-        if (QFontDatabase::hasFamily(family)) {
+        QString family = QString::fromLatin1(candidate);
+        if (Installed(family)) {
             return family;
         }
     }
-    return QString();
+    return {};
 }
 
 // How a face named by a window is shown here: the face itself, or the installed face that
@@ -34,7 +43,7 @@ struct TFaceChoice {
 TFaceChoice ChooseFace(std::string_view face) {
     TFaceChoice choice;
     const QString name = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
-    if (QFontDatabase::hasFamily(name)) {
+    if (Installed(name)) {
         return choice;
     }
     if (face == "Courier New") {
@@ -58,9 +67,7 @@ TFaceChoice ChooseFace(std::string_view face) {
     return choice;
 }
 
-// Asking the font database whether a face is installed goes through the system's font
-// substitution rules each time, which makes it one of the dearest steps of the start-up:
-// each face is looked up once per run.
+// Each face is chosen once per run.
 const TFaceChoice& CachedChoice(std::string_view face) {
     static std::map<std::string, TFaceChoice, std::less<>> choices;
     auto found = choices.find(face);

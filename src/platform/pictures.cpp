@@ -40,12 +40,31 @@ QByteArray ResourceData(std::string_view name, ResourceType type) {
                                    static_cast<qsizetype>(bytes.size()));
 }
 
+// The format of a picture resource, named from its first bytes when they are the signature of a
+// format Qt reads: the reader then loads that format's plug-in alone, instead of loading every
+// image plug-in to ask each whether it knows the bytes. Null: let the reader find out.
+const char* FormatFromSignature(const QByteArray& data) {
+    if (data.startsWith("\xFF\xD8\xFF")) {
+        return "jpeg";
+    }
+    if (data.startsWith("BM")) {
+        return "bmp";
+    }
+    if (data.startsWith("\x89PNG\r\n\x1A\n")) {
+        return "png";
+    }
+    return nullptr;
+}
+
 // Every image of `data`; for an icon file, one per size it holds.
 std::vector<QImage> DecodeAll(const QByteArray& data, const char* format) {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
+    // A named format is read by its own reader alone; otherwise Qt would load every image
+    // plug-in in turn to ask whether it reads that format.
+    reader.setAutoDetectImageFormat(format == nullptr);
     reader.setDecideFormatFromContent(format == nullptr);
     std::vector<QImage> images;
     const int count = std::max(reader.imageCount(), 1);
@@ -84,7 +103,7 @@ QImage LoadPicture(std::string_view name, ResourceType type) {
         image = Largest(DecodeAll(data, "ico"));
         break;
     case ResourceType::RCData:
-        image = Largest(DecodeAll(data, nullptr));
+        image = Largest(DecodeAll(data, FormatFromSignature(data)));
         break;
     }
     if (image.isNull()) {
@@ -95,7 +114,7 @@ QImage LoadPicture(std::string_view name, ResourceType type) {
 
 QImage GlyphImage(const QImage& strip, int count, int index) {
     if (strip.isNull() || count < 1 || index < 0 || index >= count) {
-        return QImage();
+        return {};
     }
     const int width = strip.width() / count;
     QImage glyph =
@@ -117,7 +136,7 @@ QIcon LoadGlyph(std::string_view name, int count) {
     try {
         strip = LoadPicture(name, ResourceType::Bitmap);
     } catch (const vorla::Exception&) {
-        return QIcon();
+        return {};
     }
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(GlyphImage(strip, count, 0)), QIcon::Normal);
@@ -134,7 +153,7 @@ QIcon LoadIcon(std::string_view name) {
             icon.addPixmap(QPixmap::fromImage(image));
         }
     } catch (const vorla::Exception&) {
-        return QIcon();
+        return {};
     }
     return icon;
 }

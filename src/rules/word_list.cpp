@@ -5,7 +5,8 @@
 #include "runtime/random.h"
 #include "runtime/resources.h"
 
-#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -13,18 +14,41 @@
 namespace vorla {
 namespace {
 
-// The number of lines of a text whose lines all end alike (CR LF, CR or LF), to size the word
-// array once: growing it word by word costs several times the split itself. Mixed terminators
-// may give more lines than this; the array then simply grows.
-std::size_t LineCountHint(std::string_view text) {
-    std::size_t cr = 0;
-    std::size_t lf = 0;
-    for (const char c : text) {
-        cr += c == '\r' ? 1 : 0;
-        lf += c == '\n' ? 1 : 0;
+// The first CR or LF in [from, to), or `to`. Eight bytes at a time: the list is split at
+// start-up, and its lines are so short that a library search per line costs more than the bytes.
+const char* FindLineEnd(const char* from, const char* to) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101U;
+        constexpr std::uint64_t highs = 0x8080808080808080U;
+        while (to - from >= 8) {
+            std::uint64_t block = 0;
+            std::memcpy(&block, from, sizeof block);
+            const std::uint64_t cr = block ^ (ones * '\r');
+            const std::uint64_t lf = block ^ (ones * '\n');
+            // The high bit of each byte that was a CR or an LF; bits above the first such byte
+            // may be set wrongly, but the lowest set bit is exact.
+            const std::uint64_t ends = (((cr - ones) & ~cr) | ((lf - ones) & ~lf)) & highs;
+            if (ends != 0) {
+                return from + std::countr_zero(ends) / 8;
+            }
+            from += sizeof block;
+        }
     }
-    const bool lastLineOpen = !text.empty() && text.back() != '\r' && text.back() != '\n';
-    return std::max(cr, lf) + (lastLineOpen ? 1 : 0);
+    while (from != to && *from != '\r' && *from != '\n') {
+        ++from;
+    }
+    return from;
+}
+
+// Where the line after a line that ends at `end` starts: past its CR, its LF, or both.
+std::size_t NextLineStart(std::string_view text, std::size_t end) {
+    if (end < text.size() && text[end] == '\r') {
+        ++end;
+    }
+    if (end < text.size() && text[end] == '\n') {
+        ++end;
+    }
+    return end;
 }
 
 } // namespace
@@ -41,26 +65,16 @@ void TWordList::LoadFromText(std::string_view text) {
     if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("word list text longer than 4 GiB");
     }
-    std::string bytes;
+    std::string bytes(text);
     std::vector<std::uint32_t> ends;
-    bytes.reserve(text.size());
-    ends.reserve(LineCountHint(text));
-    const char* pos = text.data();
-    const char* const end = pos + text.size();
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* pos = begin;
     while (pos != end) {
-        const char* stop = pos;
-        while (stop != end && *stop != '\r' && *stop != '\n') {
-            ++stop;
-        }
-        bytes.append(pos, stop);
-        ends.push_back(static_cast<std::uint32_t>(bytes.size()));
-        pos = stop;
-        if (pos != end && *pos == '\r') {
-            ++pos;
-        }
-        if (pos != end && *pos == '\n') {
-            ++pos;
-        }
+        const char* const stop = FindLineEnd(pos, end);
+        const std::size_t at = static_cast<std::size_t>(stop - begin);
+        ends.push_back(static_cast<std::uint32_t>(at));
+        pos = begin + NextLineStart(bytes, at);
     }
     bytes_ = std::move(bytes);
     ends_ = std::move(ends);
@@ -71,7 +85,7 @@ std::string TWordList::WordAt(std::int32_t index) const {
         throw EStringListError(index);
     }
     const auto i = static_cast<std::size_t>(index);
-    const std::size_t start = i == 0 ? 0 : ends_[i - 1];
+    const std::size_t start = i == 0 ? 0 : NextLineStart(bytes_, ends_[i - 1]);
     return bytes_.substr(start, ends_[i] - start);
 }
 

@@ -34,9 +34,10 @@ public:
     std::int32_t WordCount() const { return wordCount_; }
 
 private:
-    // The words' bytes one after another, without their line ends; word i ends at ends_[i] and
-    // starts where word i - 1 ends. Two blocks rather than one string per word: the list is
-    // loaded at start-up, where each fresh page of memory costs a page fault.
+    // The text as loaded, and where each line's word ends in it; a word starts past the line end
+    // of the word before it. One copy of the text and one small array, rather than one string
+    // per word: the list is loaded at start-up, where each allocation and each fresh page of
+    // memory costs.
     std::string bytes_;
     std::vector<std::uint32_t> ends_;
     std::int32_t wordCount_ = 0;

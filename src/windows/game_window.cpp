@@ -29,7 +29,7 @@ QPixmap LoadTile() {
     try {
         return QPixmap::fromImage(platform::LoadPicture("FOND", ResourceType::RCData));
     } catch (const std::exception&) {
-        return QPixmap();
+        return {};
     }
 }
 
@@ -114,19 +114,19 @@ void TForm2::FormPaint(QPainter& painter) {
 }
 
 void TForm2::ShowPattern(const std::string& text) {
-    platform::SetCaption(Label1, text);
+    Label1->SetCaption(text);
 }
 
 void TForm2::ShowTried(const std::string& text) {
-    platform::SetCaption(Label4, text);
+    Label4->SetCaption(text);
 }
 
 void TForm2::ShowQuestion(const std::string& text) {
-    platform::SetCaption(Label2, text);
+    Label2->SetCaption(text);
 }
 
 void TForm2::ShowScore(const std::string& text) {
-    platform::SetCaption(Label3, text);
+    Label3->SetCaption(text);
 }
 
 void TForm2::ShowNotice(const std::string& text) {

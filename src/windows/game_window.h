@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "rules/game.h"
 #include "rules/game_view.h"
@@ -26,12 +27,12 @@ public:
     TForm2();
     ~TForm2() override;
 
-    QLabel* Label1 = nullptr;       // the revealed pattern
-    QLabel* Label2 = nullptr;       // the question line
-    QLabel* Label3 = nullptr;       // the score line
+    platform::TLabel* Label1 = nullptr; // the revealed pattern
+    platform::TLabel* Label2 = nullptr; // the question line
+    platform::TLabel* Label3 = nullptr; // the score line
     QPushButton* Button1 = nullptr; // "Proposer un mot": opens the proposal dialog; holds the focus
     QLabel* Image1 = nullptr;       // holds the background tile; never shown itself
-    QLabel* Label4 = nullptr;       // the letters tried
+    platform::TLabel* Label4 = nullptr; // the letters tried
 
     // Fills the program's word list (WordList) from the embedded resource.
     void FormCreate();

@@ -67,7 +67,10 @@ TForm3::TForm3() {
     Shape3 = MakeBand(this, 0, 176, 361, 9);
     Shape4 = MakeBand(this, 348, 0, 30, 185);
 
-    Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
+    // The field starts empty rather than with its stored text, "Edit1": each showing of the
+    // dialog clears it before the player sees it, and a line edit lays its text out at once,
+    // which would load a font at start-up for nothing.
+    Edit1 = new QLineEdit(this);
     Edit1->setGeometry(24, 64, 209, 21);
     Edit1->setMaxLength(std::numeric_limits<int>::max()); // no limit of its own
     BitBtn1 = MakeButton(this, 152, 120, "OK", "BBOK");

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "rules/game_windows.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -27,7 +27,7 @@ public:
     // Shown by the error box when OK is pressed with a blank field.
     static constexpr const char* BlankProposalMessage = ::vorla::BlankProposalMessage;
 
-    QLabel* Label1;           // the prompt "Proposition"
+    platform::TLabel* Label1; // the prompt "Proposition"
     platform::TShape* Shape1; // top band of the red frame
     platform::TShape* Shape2; // left band
     platform::TShape* Shape3; // bottom band

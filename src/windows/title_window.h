@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "platform/controls.h"
 #include "platform/form.h"
 
 #include <functional>
@@ -25,9 +26,9 @@ public:
     // The dark brown of the background, #1F1106.
     static constexpr QColor BackgroundColor{31, 17, 6};
 
-    QLabel* Image1;       // the title picture, resource "TITRE"
-    QLabel* Label1;       // "VORLA"
-    QPushButton* Button1; // "COMMENCER", the default button
+    QLabel* Image1;           // the title picture, resource "TITRE"
+    platform::TLabel* Label1; // "VORLA"
+    QPushButton* Button1;     // "COMMENCER", the default button
 
     // Dark brown background, the generator seeded, the focus on Button1.
     void FormShow();

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <gtest/gtest.h>
 
 namespace vorla {
@@ -47,6 +48,12 @@ TEST(GameWindowLayout, WindowIsAFixedMaroonFrameWithCloseAndMinimiseBoxes) {
 TEST(GameWindowLayout, LabelsAreYellowAtTheirPlacesAndSizedToTheirText) {
     GameRig rig;
     const TForm2& window = rig.Window;
+    // The labels of a hidden window take their sizes when it is shown (platform/controls.h),
+    // from the show event Qt sends each of them then.
+    for (QLabel* label : {window.Label1, window.Label2, window.Label3, window.Label4}) {
+        QShowEvent shown;
+        QCoreApplication::sendEvent(label, &shown);
+    }
     struct Place {
         const QLabel* label;
         QPoint at;

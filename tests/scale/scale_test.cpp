@@ -195,6 +195,7 @@ TEST(ScaledScreen, NoTextIsClipped) {
         return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100;
     };
     TForm1 title;
+    title.show(); // as the player sees it: a hidden window's labels are sized when it is shown
     ExpectNotClipped(*title.Label1, red, "VORLA");
     ExpectCaptionFits(*title.Button1);
     testing::GameRig rig("ANTICONSTITUTIONNELLEMENT\r\n");

@@ -57,19 +57,21 @@ TEST_P(LineRule, GivesTheLinesAsWords) {
 
 INSTANTIATE_TEST_SUITE_P(
     WordList, LineRule,
-    ::testing::Values(LineRow{"CrLf", "", "ZOO\r\nZOOS\r\n", {"ZOO", "ZOOS"}},
-                      LineRow{"LfAlone", "", "ZOO\nZOOS\n", {"ZOO", "ZOOS"}},
-                      LineRow{"CrAlone", "", "ZOO\rZOOS\r", {"ZOO", "ZOOS"}},
-                      LineRow{"LfCrEndsTwoLines", "", "ZOO\n\rZOOS", {"ZOO", "", "ZOOS"}},
-                      LineRow{
-                          "CrLfCrLfGivesEmptyWord", "", "ZOO\r\n\r\nZOOS\r\n", {"ZOO", "", "ZOOS"}},
-                      LineRow{"NoTerminator", "", "ZOO", {"ZOO"}},
-                      LineRow{"CrLfAlone", "", "\r\n", {""}}, LineRow{"EmptyText", "", "", {}},
-                      LineRow{"NulEndsTheText", "", "ZOO\0ZOOS\r\n"s, {"ZOO"}},
-                      LineRow{"NulFirst", "", "\0ZOO\r\n"s, {}},
-                      LineRow{"NoTrimmingNoCaseChange", "", " zoo \r\n", {" zoo "}},
-                      LineRow{"SecondLoadReplaces", "A\r\nB\r\nC\r\n", "ZOO\r\n", {"ZOO"}},
-                      LineRow{"EmptySecondLoadEmpties", "A\r\nB\r\n", "", {}}),
+    ::testing::Values(
+        LineRow{"CrLf", "", "ZOO\r\nZOOS\r\n", {"ZOO", "ZOOS"}},
+        LineRow{"LfAlone", "", "ZOO\nZOOS\n", {"ZOO", "ZOOS"}},
+        LineRow{"CrAlone", "", "ZOO\rZOOS\r", {"ZOO", "ZOOS"}},
+        LineRow{"LfCrEndsTwoLines", "", "ZOO\n\rZOOS", {"ZOO", "", "ZOOS"}},
+        LineRow{"CrLfCrLfGivesEmptyWord", "", "ZOO\r\n\r\nZOOS\r\n", {"ZOO", "", "ZOOS"}},
+        LineRow{"NoTerminator", "", "ZOO", {"ZOO"}}, LineRow{"CrLfAlone", "", "\r\n", {""}},
+        LineRow{"EmptyText", "", "", {}}, LineRow{"NulEndsTheText", "", "ZOO\0ZOOS\r\n"s, {"ZOO"}},
+        LineRow{"NulFirst", "", "\0ZOO\r\n"s, {}},
+        LineRow{"NoTrimmingNoCaseChange", "", " zoo \r\n", {" zoo "}},
+        LineRow{"SecondLoadReplaces", "A\r\nB\r\nC\r\n", "ZOO\r\n", {"ZOO"}},
+        LineRow{"EmptySecondLoadEmpties", "A\r\nB\r\n", "", {}},
+        LineRow{
+            "MixedLineEnds", "", "A\rB\nC\r\nD\n\nE\r\rF", {"A", "B", "C", "D", "", "E", "", "F"}},
+        LineRow{"LfLongAfterCrs", "", "A\rB\rC\rDDDDDDDD\nE", {"A", "B", "C", "DDDDDDDD", "E"}}),
     testing::RowName());
 
 // --- Indices
