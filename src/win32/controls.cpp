@@ -27,6 +27,12 @@ void TControl::SetVisible(bool visible) {
 }
 
 void TGraphicControl::SetBounds(int left, int top, int width, int height) {
+    // A hidden control is painted at neither place: nothing to paint again (the game window's
+    // tile takes its size in the middle of a paint).
+    if (!visible_) {
+        TControl::SetBounds(left, top, width, height);
+        return;
+    }
     Invalidate();
     TControl::SetBounds(left, top, width, height);
     Invalidate();
