@@ -251,15 +251,23 @@ void TButton::Click() {
 TBitBtn::TBitBtn(TControlParent& parent, int left, int top, int width, int height,
                  std::string_view caption, std::string_view glyph)
     : TButton(parent, left, top, width, height, caption, BS_OWNERDRAW)
-    , glyph_(glyph, 2) {}
+    , glyphName_(glyph) {}
+
+const TGlyph& TBitBtn::Glyph() const {
+    if (!glyph_) {
+        glyph_.emplace(glyphName_, 2);
+    }
+    return *glyph_;
+}
 
 TBitBtn::TLayout TBitBtn::Layout(HDC dc) const {
     const std::wstring caption = Widen(Caption());
     SIZE text{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
-    const int glyphWidth = glyph_.Empty() ? 0 : glyph_.Width() + Spacing;
+    const TGlyph& glyph = Glyph();
+    const int glyphWidth = glyph.Empty() ? 0 : glyph.Width() + Spacing;
     const int left = (Width() - glyphWidth - text.cx) / 2;
-    return TLayout{POINT{left, (Height() - glyph_.Height()) / 2},
+    return TLayout{POINT{left, (Height() - glyph.Height()) / 2},
                    POINT{left + glyphWidth, (Height() - text.cy) / 2}};
 }
 
@@ -299,7 +307,7 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item) const {
         layout.Caption.x += 1;
         layout.Caption.y += 1;
     }
-    glyph_.Draw(dc, disabled ? 1 : 0, layout.Glyph.x, layout.Glyph.y);
+    Glyph().Draw(dc, disabled ? 1 : 0, layout.Glyph.x, layout.Glyph.y);
     const std::wstring caption = Widen(Caption());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));

@@ -6,6 +6,7 @@
 #include "win32/pictures.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <windows.h>
@@ -192,7 +193,9 @@ public:
     TBitBtn(TControlParent& parent, int left, int top, int width, int height,
             std::string_view caption, std::string_view glyph);
 
-    const TGlyph& Glyph() const { return glyph_; }
+    // Read from its resource when first needed (the first drawing, as a rule): the dialog is
+    // made at start-up but first shown much later, if ever.
+    const TGlyph& Glyph() const;
 
     // Where the glyph and the caption go in a button of `width` x `height` (client pixels).
     struct TLayout {
@@ -207,7 +210,8 @@ public:
     static constexpr int Spacing = 4; // between the glyph and the caption
 
 private:
-    TGlyph glyph_;
+    std::string glyphName_;
+    mutable std::optional<TGlyph> glyph_;
 };
 
 // The one-line edit field of the system. Typed characters go through OnKeyPress before the field

@@ -21,10 +21,12 @@ constexpr COLORREF Yellow = RGB(255, 255, 0);
 } // namespace
 
 TForm2::TForm2()
-    : game_(WordList, *this) {
+    : TForm({.Border = TBorderStyle::Single,
+             .Icons = {.SystemMenu = true, .Minimize = true, .Maximize = false},
+             .ClientWidth = 688,
+             .ClientHeight = 446})
+    , game_(WordList, *this) {
     SetCaption(WindowCaption);
-    SetBorder(TBorderStyle::Single, {.SystemMenu = true, .Minimize = true, .Maximize = false});
-    SetClientSize(688, 446);
     SetColor(Maroon);
     SetIcon(LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
 
