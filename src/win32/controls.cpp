@@ -120,11 +120,13 @@ void TImage::Paint(HDC dc) const {
 // ---- TWinControl ----
 
 TWinControl::TWinControl(TControlParent& parent, const wchar_t* className, DWORD style,
-                         DWORD exStyle, std::string_view text)
+                         DWORD exStyle, std::string_view text, const RECT& bounds)
     : TControl(parent) {
+    bounds_ = bounds;
     handle_ =
-        CreateWindowExW(exStyle, className, Widen(text).c_str(), style | WS_CHILD | WS_VISIBLE, 0,
-                        0, 0, 0, parent.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        CreateWindowExW(exStyle, className, Widen(text).c_str(), style | WS_CHILD | WS_VISIBLE,
+                        bounds.left, bounds.top, Width(), Height(), parent.Handle(), nullptr,
+                        GetModuleHandleW(nullptr), nullptr);
     if (handle_ != nullptr) {
         SetPropW(handle_, ControlProperty, this);
         SetWindowSubclass(handle_, SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
@@ -222,9 +224,8 @@ TButton::TButton(TControlParent& parent, int left, int top, int width, int heigh
 
 TButton::TButton(TControlParent& parent, int left, int top, int width, int height,
                  std::string_view caption, DWORD style)
-    : TWinControl(parent, WC_BUTTONW, style | WS_TABSTOP, 0, caption) {
-    SetBounds(left, top, width, height);
-}
+    : TWinControl(parent, WC_BUTTONW, style | WS_TABSTOP, 0, caption,
+                  RECT{left, top, left + width, top + height}) {}
 
 std::string TButton::Caption() const {
     wchar_t text[256] = {};
@@ -326,8 +327,8 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item) const {
 
 TEdit::TEdit(TControlParent& parent, int left, int top, int width, int height,
              std::string_view text)
-    : TWinControl(parent, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, text) {
-    SetBounds(left, top, width, height);
+    : TWinControl(parent, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, text,
+                  RECT{left, top, left + width, top + height}) {
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0); // no limit of its own
 }
 

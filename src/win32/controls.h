@@ -126,8 +126,10 @@ private:
 // A control that is a window of the system, a child of its form's window.
 class TWinControl : public TControl {
 public:
+    // The window is made at its place, `bounds` in the form's client area: moving it afterwards
+    // would be one more round of window messages.
     TWinControl(TControlParent& parent, const wchar_t* className, DWORD style, DWORD exStyle,
-                std::string_view text);
+                std::string_view text, const RECT& bounds);
     ~TWinControl() override;
 
     HWND Handle() const { return handle_; }
