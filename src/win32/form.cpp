@@ -159,7 +159,7 @@ void TForm::ShowPlaced() {
         const int height = frame.bottom - frame.top;
         const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
         const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-        // Made there, as a rule: moving it again would cost as much as making it.
+        // Made there, as a rule (TForm): a move would be one more round of window messages.
         if (frame.left != left || frame.top != top) {
             SetWindowPos(handle_, nullptr, left, top, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
