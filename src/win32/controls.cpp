@@ -27,6 +27,12 @@ void TControl::SetVisible(bool visible) {
 }
 
 void TGraphicControl::SetBounds(int left, int top, int width, int height) {
+    // A hidden control is painted at neither place: nothing to paint again (the game window's
+    // tile takes its size in the middle of a paint).
+    if (!visible_) {
+        TControl::SetBounds(left, top, width, height);
+        return;
+    }
     Invalidate();
     TControl::SetBounds(left, top, width, height);
     Invalidate();
@@ -114,11 +120,13 @@ void TImage::Paint(HDC dc) const {
 // ---- TWinControl ----
 
 TWinControl::TWinControl(TControlParent& parent, const wchar_t* className, DWORD style,
-                         DWORD exStyle, std::string_view text)
+                         DWORD exStyle, std::string_view text, const RECT& bounds)
     : TControl(parent) {
+    bounds_ = bounds;
     handle_ =
-        CreateWindowExW(exStyle, className, Widen(text).c_str(), style | WS_CHILD | WS_VISIBLE, 0,
-                        0, 0, 0, parent.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        CreateWindowExW(exStyle, className, Widen(text).c_str(), style | WS_CHILD | WS_VISIBLE,
+                        bounds.left, bounds.top, Width(), Height(), parent.Handle(), nullptr,
+                        GetModuleHandleW(nullptr), nullptr);
     if (handle_ != nullptr) {
         SetPropW(handle_, ControlProperty, this);
         SetWindowSubclass(handle_, SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
@@ -216,9 +224,8 @@ TButton::TButton(TControlParent& parent, int left, int top, int width, int heigh
 
 TButton::TButton(TControlParent& parent, int left, int top, int width, int height,
                  std::string_view caption, DWORD style)
-    : TWinControl(parent, WC_BUTTONW, style | WS_TABSTOP, 0, caption) {
-    SetBounds(left, top, width, height);
-}
+    : TWinControl(parent, WC_BUTTONW, style | WS_TABSTOP, 0, caption,
+                  RECT{left, top, left + width, top + height}) {}
 
 std::string TButton::Caption() const {
     wchar_t text[256] = {};
@@ -245,15 +252,23 @@ void TButton::Click() {
 TBitBtn::TBitBtn(TControlParent& parent, int left, int top, int width, int height,
                  std::string_view caption, std::string_view glyph)
     : TButton(parent, left, top, width, height, caption, BS_OWNERDRAW)
-    , glyph_(glyph, 2) {}
+    , glyphName_(glyph) {}
+
+const TGlyph& TBitBtn::Glyph() const {
+    if (!glyph_) {
+        glyph_.emplace(glyphName_, 2);
+    }
+    return *glyph_;
+}
 
 TBitBtn::TLayout TBitBtn::Layout(HDC dc) const {
     const std::wstring caption = Widen(Caption());
     SIZE text{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
-    const int glyphWidth = glyph_.Empty() ? 0 : glyph_.Width() + Spacing;
+    const TGlyph& glyph = Glyph();
+    const int glyphWidth = glyph.Empty() ? 0 : glyph.Width() + Spacing;
     const int left = (Width() - glyphWidth - text.cx) / 2;
-    return TLayout{POINT{left, (Height() - glyph_.Height()) / 2},
+    return TLayout{POINT{left, (Height() - glyph.Height()) / 2},
                    POINT{left + glyphWidth, (Height() - text.cy) / 2}};
 }
 
@@ -293,7 +308,7 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item) const {
         layout.Caption.x += 1;
         layout.Caption.y += 1;
     }
-    glyph_.Draw(dc, disabled ? 1 : 0, layout.Glyph.x, layout.Glyph.y);
+    Glyph().Draw(dc, disabled ? 1 : 0, layout.Glyph.x, layout.Glyph.y);
     const std::wstring caption = Widen(Caption());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
@@ -312,8 +327,8 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item) const {
 
 TEdit::TEdit(TControlParent& parent, int left, int top, int width, int height,
              std::string_view text)
-    : TWinControl(parent, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, text) {
-    SetBounds(left, top, width, height);
+    : TWinControl(parent, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, text,
+                  RECT{left, top, left + width, top + height}) {
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0); // no limit of its own
 }
 

@@ -6,6 +6,7 @@
 #include "win32/pictures.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <windows.h>
@@ -125,8 +126,10 @@ private:
 // A control that is a window of the system, a child of its form's window.
 class TWinControl : public TControl {
 public:
+    // The window is made at its place, `bounds` in the form's client area: moving it afterwards
+    // would be one more round of window messages.
     TWinControl(TControlParent& parent, const wchar_t* className, DWORD style, DWORD exStyle,
-                std::string_view text);
+                std::string_view text, const RECT& bounds);
     ~TWinControl() override;
 
     HWND Handle() const { return handle_; }
@@ -192,7 +195,9 @@ public:
     TBitBtn(TControlParent& parent, int left, int top, int width, int height,
             std::string_view caption, std::string_view glyph);
 
-    const TGlyph& Glyph() const { return glyph_; }
+    // Read from its resource when first needed (the first drawing, as a rule): the dialog is
+    // made at start-up but first shown much later, if ever.
+    const TGlyph& Glyph() const;
 
     // Where the glyph and the caption go in a button of `width` x `height` (client pixels).
     struct TLayout {
@@ -207,7 +212,8 @@ public:
     static constexpr int Spacing = 4; // between the glyph and the caption
 
 private:
-    TGlyph glyph_;
+    std::string glyphName_;
+    mutable std::optional<TGlyph> glyph_;
 };
 
 // The one-line edit field of the system. Typed characters go through OnKeyPress before the field

@@ -54,13 +54,24 @@ bool paintErrorShowing = false;
 
 } // namespace
 
-TForm::TForm()
+TForm::TForm(const TFormFrame& frame)
     : color_(GetSysColor(COLOR_BTNFACE)) {
     RegisterFormClass(WindowProc);
     font_ = WindowFont();
-    handle_ = CreateWindowExW(0, FormClass, L"", FrameStyle(TBorderStyle::Single, {}),
-                              CW_USEDEFAULT, CW_USEDEFAULT, 320, 240, TOwnerWindow::OwnerWindow(),
-                              nullptr, GetModuleHandleW(nullptr), this);
+    const DWORD style = FrameStyle(frame.Border, frame.Icons);
+    RECT bounds{0, 0, 320, 240};
+    if (frame.ClientWidth > 0 && frame.ClientHeight > 0) {
+        clientWidth_ = frame.ClientWidth;
+        clientHeight_ = frame.ClientHeight;
+        bounds = RECT{0, 0, clientWidth_, clientHeight_};
+        AdjustWindowRectEx(&bounds, style, FALSE, 0);
+    }
+    const int width = bounds.right - bounds.left;
+    const int height = bounds.bottom - bounds.top;
+    handle_ =
+        CreateWindowExW(0, FormClass, L"", style, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                        (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
+                        TOwnerWindow::OwnerWindow(), nullptr, GetModuleHandleW(nullptr), this);
     if (handle_ == nullptr) {
         throw std::runtime_error("window could not be created");
     }
@@ -138,13 +149,21 @@ void TForm::ShowPlaced() {
     }
     if (!placed_) {
         placed_ = true;
+        if (icon_ != nullptr) {
+            SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+            SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+        }
         RECT frame{};
         GetWindowRect(handle_, &frame);
         const int width = frame.right - frame.left;
         const int height = frame.bottom - frame.top;
-        SetWindowPos(handle_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                     (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+        const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+        // Made there, as a rule (TForm): a move would be one more round of window messages.
+        if (frame.left != left || frame.top != top) {
+            SetWindowPos(handle_, nullptr, left, top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
     ShowWindow(handle_, SW_SHOW);
     SetForegroundWindow(handle_);
@@ -253,8 +272,11 @@ std::string TForm::Caption() const {
 }
 
 void TForm::SetIcon(HICON icon) {
-    SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-    SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    icon_ = icon;
+    if (placed_) {
+        SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+        SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    }
 }
 
 void TForm::SetActiveControl(TWinControl* control) {

@@ -28,6 +28,15 @@ struct TBorderIcons {
     bool Maximize = true;
 };
 
+// How a form's window is made: its frame and the size of its client area (none: 320 x 240
+// pixels for the whole window).
+struct TFormFrame {
+    TBorderStyle Border = TBorderStyle::Single;
+    TBorderIcons Icons{};
+    int ClientWidth = 0;
+    int ClientHeight = 0;
+};
+
 // A top-level window of the program, owned by the application window (no taskbar entry of its
 // own). Each form is created once and hidden between uses.
 //
@@ -49,7 +58,9 @@ struct TBorderIcons {
 // The main window closed ends the program; any other form is hidden.
 class TForm : public TControlParent {
 public:
-    TForm();
+    // The window is made hidden, with its frame and size, centred on the screen: under Wine
+    // every later change of them is a round of window messages and X requests.
+    explicit TForm(const TFormFrame& frame = {});
     virtual ~TForm();
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
@@ -98,6 +109,8 @@ public:
     std::string Caption() const;
     void SetFont(TFontRef font) { font_ = std::move(font); }
     const TFontRef& Font() const override { return font_; }
+    // The icon of the caption bar (big and small), given to the window when it is first shown:
+    // nobody sees it before, and under Wine each icon costs X requests.
     void SetIcon(HICON icon);
 
     // Makes a control of class C on this form; the form owns it.
@@ -165,6 +178,7 @@ private:
     bool main_ = false;
     bool created_ = false;
     bool placed_ = false;
+    HICON icon_ = nullptr;
 };
 
 } // namespace vorla::win32

@@ -21,10 +21,12 @@ constexpr COLORREF Yellow = RGB(255, 255, 0);
 } // namespace
 
 TForm2::TForm2()
-    : game_(WordList, *this) {
+    : TForm({.Border = TBorderStyle::Single,
+             .Icons = {.SystemMenu = true, .Minimize = true, .Maximize = false},
+             .ClientWidth = 688,
+             .ClientHeight = 446})
+    , game_(WordList, *this) {
     SetCaption(WindowCaption);
-    SetBorder(TBorderStyle::Single, {.SystemMenu = true, .Minimize = true, .Maximize = false});
-    SetClientSize(688, 446);
     SetColor(Maroon);
     SetIcon(LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
 
@@ -35,13 +37,9 @@ TForm2::TForm2()
                          MakeFont("Courier New", 37, true, true), Yellow);
     Label2 = Add<TLabel>(24, 24, "Label2", lineFont, Yellow);
     Label3 = Add<TLabel>(24, 48, "Label3", lineFont, Yellow);
-    // A tile that cannot be read leaves the window maroon behind the figure, which is better
-    // than no game window at all.
+    // Empty until the window's first paint decodes the tile (LoadTile): nothing shows it
+    // before, and start-up is spared the decoding.
     Image1 = Add<TImage>(136, 200, 0, 0);
-    try {
-        Image1->SetPicture(LoadPicture("FOND"));
-    } catch (const std::exception&) {
-    }
     Image1->SetVisible(false);
     Label4 = Add<TLabel>(336, 392, "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
                          MakeFont("Courier New", 21, true, true), Yellow);
@@ -90,7 +88,21 @@ void TForm2::Button1Click() {
     }
 }
 
+void TForm2::LoadTile() {
+    if (tileTried_) {
+        return;
+    }
+    tileTried_ = true;
+    // A tile that cannot be read leaves the window maroon behind the figure, which is better
+    // than no game window at all.
+    try {
+        Image1->SetPicture(LoadPicture("FOND"));
+    } catch (const std::exception&) {
+    }
+}
+
 void TForm2::FormPaint(HDC dc) {
+    LoadTile();
     const std::vector<TDrawCommand> commands = GamePaint(
         ClientWidth(), ClientHeight(), Image1->Width(), Image1->Height(), game_.MissCount());
     Canvas.Replay(dc, commands, &Image1->Picture());

@@ -22,7 +22,7 @@ public:
     TLabel* Label2;   // the question line
     TLabel* Label3;   // the score line
     TButton* Button1; // "Proposer un mot": opens the proposal dialog; holds the focus
-    TImage* Image1;   // holds the background tile; never shown itself
+    TImage* Image1;   // holds the background tile from the first paint on; never shown itself
     TLabel* Label4;   // the letters tried
 
     // Fills the program's word list from the embedded resource.
@@ -50,7 +50,11 @@ public:
     void CloseGame() override;
 
 private:
+    // Decodes the background tile into Image1, once: the first paint needs it.
+    void LoadTile();
+
     TGame game_;
+    bool tileTried_ = false;
 };
 
 // The program's one game window, created at start-up.

@@ -19,17 +19,19 @@ namespace {
 template <class Interface> class TComRef {
 public:
     TComRef() = default;
-    ~TComRef() {
-        if (object_ != nullptr) {
-            object_->Release();
-        }
-    }
+    ~TComRef() { Reset(); }
     TComRef(const TComRef&) = delete;
     TComRef& operator=(const TComRef&) = delete;
 
     Interface* operator->() const { return object_; }
     Interface* Get() const { return object_; }
     Interface** Put() { return &object_; }
+    void Reset() {
+        if (object_ != nullptr) {
+            object_->Release();
+            object_ = nullptr;
+        }
+    }
 
 private:
     Interface* object_ = nullptr;
@@ -63,6 +65,32 @@ BITMAPINFO TopDown32(int width, int height) {
     return info;
 }
 
+bool IsJpeg(ResourceBytes bytes) {
+    return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
+
+// The decoder of the picture in `stream`. Left to itself, WIC finds it by reading the description
+// of every decoder installed, which under Wine costs several times the decoding of a window
+// picture; a JPEG file, as the window pictures are, goes to the system's JPEG decoder at once.
+// Anything else, or bytes that decoder turns down, goes through WIC's search.
+bool OpenDecoder(IWICImagingFactory& factory, IWICStream& stream, ResourceBytes bytes,
+                 TComRef<IWICBitmapDecoder>& decoder) {
+    if (IsJpeg(bytes)) {
+        if (SUCCEEDED(CoCreateInstance(CLSID_WICJpegDecoder, nullptr, CLSCTX_INPROC_SERVER,
+                                       IID_IWICBitmapDecoder,
+                                       reinterpret_cast<void**>(decoder.Put()))) &&
+            SUCCEEDED(decoder->Initialize(&stream, WICDecodeMetadataCacheOnDemand))) {
+            return true;
+        }
+        decoder.Reset();
+        if (FAILED(stream.Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr))) {
+            return false;
+        }
+    }
+    return SUCCEEDED(factory.CreateDecoderFromStream(
+        &stream, nullptr, WICDecodeMetadataCacheOnDemand, decoder.Put()));
+}
+
 // The pixels of a decoded picture, or a null bitmap when WIC cannot read the bytes.
 TBitmap Decode(ResourceBytes bytes) {
     const TComScope com;
@@ -74,16 +102,20 @@ TBitmap Decode(ResourceBytes bytes) {
     TComRef<IWICStream> stream;
     TComRef<IWICBitmapDecoder> decoder;
     TComRef<IWICBitmapFrameDecode> frame;
-    TComRef<IWICBitmapSource> converted;
+    // Made at once rather than through WICConvertBitmapSource, which first reads the
+    // description of every converter installed; the conversion is the same.
+    TComRef<IWICFormatConverter> converted;
     UINT width = 0;
     UINT height = 0;
     if (FAILED(factory->CreateStream(stream.Put())) ||
         FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()),
                                             static_cast<DWORD>(bytes.size()))) ||
-        FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr,
-                                                WICDecodeMetadataCacheOnDemand, decoder.Put())) ||
+        !OpenDecoder(*factory.Get(), *stream.Get(), bytes, decoder) ||
         FAILED(decoder->GetFrame(0, frame.Put())) ||
-        FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame.Get(), converted.Put())) ||
+        FAILED(factory->CreateFormatConverter(converted.Put())) ||
+        FAILED(converted->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGR,
+                                     WICBitmapDitherTypeNone, nullptr, 0.0,
+                                     WICBitmapPaletteTypeCustom)) ||
         FAILED(converted->GetSize(&width, &height)) || width == 0 || height == 0 ||
         width > 0x4000 || height > 0x4000) {
         return {};

@@ -16,9 +16,8 @@ constexpr COLORREF Red = RGB(255, 0, 0);
 
 } // namespace
 
-TForm3::TForm3() {
-    SetBorder(TBorderStyle::None);
-    SetClientSize(358, 184);
+TForm3::TForm3()
+    : TForm({.Border = TBorderStyle::None, .ClientWidth = 358, .ClientHeight = 184}) {
     SetColor(Yellow);
     SetCaption("Form3");
 

@@ -52,12 +52,18 @@ int RunProgram() {
         application.CreateForm(Form1);
         application.CreateForm(Form2);
         application.CreateForm(Form3);
-        if (QuitAfterFirstPaint()) {
+        const bool measuring = QuitAfterFirstPaint();
+        if (measuring) {
             Form1->OnPainted = [] {
                 TApplication::Terminate();
             };
         }
         exitCode = application.Run();
+        if (measuring) {
+            // The measured start-up ends at the first paint. The windows go with the process,
+            // as the yardstick's do, rather than one by one through the X server.
+            ExitProcess(static_cast<UINT>(exitCode));
+        }
     } catch (...) {
         // Nothing of the program could be shown: the error box says why.
         ShowException(std::current_exception());

@@ -15,10 +15,12 @@ std::function<void()> TForm1::SeedGenerator = [] {
     Randomize();
 };
 
-TForm1::TForm1() {
+TForm1::TForm1()
+    : TForm({.Border = TBorderStyle::Single,
+             .Icons = {.SystemMenu = true, .Minimize = true, .Maximize = true},
+             .ClientWidth = ClientWidth,
+             .ClientHeight = ClientHeight}) {
     SetCaption(WindowCaption);
-    SetBorder(TBorderStyle::Single, {.SystemMenu = true, .Minimize = true, .Maximize = true});
-    SetClientSize(ClientWidth, ClientHeight);
     SetIcon(LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
 
     // The picture is one row taller than the client area: its bottom row stays hidden.

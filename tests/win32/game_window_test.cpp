@@ -6,9 +6,13 @@
 #include "win32_support.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+// <windows.h> names its own FindResource; the program's lookup is the one meant here.
+#undef FindResource
 
 namespace vorla {
 namespace {
@@ -227,6 +231,62 @@ TEST(Win32GamePlay, NewQuestionClearsTheFigureAndTheBackgroundIsTheTile) {
     EXPECT_NE(tileCorner, RGB(128, 0, 0)); // the maroon of the window is covered
 }
 
+// ---- The tile, decoded at the window's first paint ----
+
+enum class TileSource { Missing, Bytes, GlyphFile };
+
+struct TileRow {
+    std::string name;
+    TileSource source;
+    std::string bytes; // TileSource::Bytes
+    int width;         // of the picture the window keeps; 0: none
+    int height;
+};
+
+void PrintTo(const TileRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Win32GameTile : public ::testing::TestWithParam<TileRow> {};
+
+// Whatever the resource holds, the window opens without a word to the player and the game goes
+// on; a tile that cannot be read leaves the window maroon behind the figure. A picture in another
+// format than JPEG is read all the same.
+TEST_P(Win32GameTile, TakesWhatCanBeReadAndLeavesTheRestMaroon) {
+    const TileRow& row = GetParam();
+    std::optional<ScopedMissingResource> missing;
+    std::optional<ScopedResource> replaced;
+    if (row.source == TileSource::Missing) {
+        missing.emplace("FOND", ResourceType::RCData);
+    } else if (row.source == TileSource::Bytes) {
+        replaced.emplace("FOND", ResourceType::RCData, std::string_view(row.bytes));
+    } else {
+        replaced.emplace("FOND", ResourceType::RCData, FindResource("BBOK", ResourceType::Bitmap));
+    }
+    GameRig rig;
+    TBoxCatcher catcher;
+    COLORREF corner = 0;
+    RunModal(rig.Window, [&] {
+        corner = testing::PixelAt(rig.Window.Handle(), 1, 1);
+        Type(L"a");
+    });
+    EXPECT_TRUE(catcher.Boxes().empty());
+    EXPECT_EQ(rig.Window.Game().MissCount(), 1);
+    EXPECT_EQ(rig.Window.Image1->Width(), row.width);
+    EXPECT_EQ(rig.Window.Image1->Height(), row.height);
+    EXPECT_EQ(corner == RGB(128, 0, 0), row.width == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiles, Win32GameTile,
+    ::testing::Values(TileRow{"Missing", TileSource::Missing, "", 0, 0},
+                      TileRow{"NoPicture", TileSource::Bytes, "no picture here", 0, 0},
+                      // The JPEG signature, then nothing a JPEG decoder can read.
+                      TileRow{"JpegCutShort", TileSource::Bytes,
+                              std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10), 0, 0},
+                      TileRow{"BitmapFile", TileSource::GlyphFile, "", 36, 18}),
+    ::vorla::testing::RowName());
+
 // ---- The proposal dialog from the game window ----
 
 struct OpeningRow {
@@ -401,6 +461,21 @@ TEST(Win32GameLayout, WindowAndLabelsAsTheGameShowsThem) {
     EXPECT_EQ(rig.Window.Image1->Width(), 130);
     EXPECT_EQ(rig.Window.Image1->Height(), 129);
     EXPECT_FALSE(rig.Window.Image1->Visible());
+}
+
+TEST(Win32GameLayout, CaptionBarShowsTheProgramIcon) {
+    GameRig rig;
+    TBoxCatcher catcher;
+    LRESULT big = 0;
+    LRESULT small = 0;
+    RunModal(rig.Window, [&] {
+        big = SendMessageW(rig.Window.Handle(), WM_GETICON, ICON_BIG, 0);
+        small = SendMessageW(rig.Window.Handle(), WM_GETICON, ICON_SMALL, 0);
+    });
+    const HICON program = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(reinterpret_cast<HICON>(big), program);
+    EXPECT_EQ(reinterpret_cast<HICON>(small), program);
 }
 
 } // namespace

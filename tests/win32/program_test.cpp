@@ -117,6 +117,20 @@ TEST(Win32Program, StartsOnTheTitleWindowWithTheListLoadedAndEndsWhenItCloses) {
     EXPECT_EQ(WordList.WordCount(), 0);
 }
 
+TEST(Win32Program, TitleWindowAndTaskbarEntryShowTheProgramIcon) {
+    TBoxCatcher catcher;
+    std::vector<LRESULT> icons;
+    RunProgramWith([&] {
+        for (const HWND window : {Form1->Handle(), GetWindow(Form1->Handle(), GW_OWNER)}) {
+            icons.push_back(SendMessageW(window, WM_GETICON, ICON_BIG, 0));
+            icons.push_back(SendMessageW(window, WM_GETICON, ICON_SMALL, 0));
+        }
+    });
+    const HICON program = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(icons, std::vector<LRESULT>(4, reinterpret_cast<LRESULT>(program)));
+}
+
 TEST(Win32Program, EnterAndSpaceOpenTheGameWindowEscDoesNothingAndTheTitleWaitsDisabled) {
     TBoxCatcher catcher;
     SeedCounter seeds;
