@@ -80,6 +80,106 @@ std::vector<QImage> DecodeAll(const QByteArray& data, const char* format) {
     return images;
 }
 
+// The unsigned little-endian number of `count` bytes at `at`, which the caller has checked.
+std::uint32_t ReadLE(const void* at, int count) {
+    const auto* bytes = static_cast<const unsigned char*>(at);
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        value = (value << 8) | bytes[i];
+    }
+    return value;
+}
+
+// One image of an icon file: a bitmap without its file header, twice as high as the icon, its
+// colours below a 1-bit mask whose set bits are transparent. Null when it is another kind.
+QImage DecodeIconImage(QByteArray dib) {
+    constexpr qsizetype InfoHeader = 40;
+    if (dib.size() < InfoHeader || ReadLE(dib.constData(), 4) != InfoHeader) {
+        return {};
+    }
+    const auto width = static_cast<qint32>(ReadLE(dib.constData() + 4, 4));
+    const auto doubleHeight = static_cast<qint32>(ReadLE(dib.constData() + 8, 4));
+    const auto bits = static_cast<int>(ReadLE(dib.constData() + 14, 2));
+    const bool uncompressed = ReadLE(dib.constData() + 16, 4) == 0;
+    if (width < 1 || width > 256 || doubleHeight < 2 || doubleHeight > 512 ||
+        doubleHeight % 2 != 0 || bits < 1 || bits > 24 || !uncompressed) {
+        return {};
+    }
+    const qint32 height = doubleHeight / 2;
+    for (int i = 0; i < 4; ++i) { // the colours alone, for the bitmap reader
+        dib[8 + i] = static_cast<char>(static_cast<std::uint32_t>(height) >> (8 * i));
+    }
+    const auto header =
+        BitmapFileHeader(ResourceBytes(reinterpret_cast<const unsigned char*>(dib.constData()),
+                                       static_cast<std::size_t>(dib.size())));
+    if (!header) {
+        return {};
+    }
+    const qsizetype colourStart = qsizetype{ReadLE(header->data() + 10, 4)} - 14;
+    const qsizetype maskStart = colourStart + (qsizetype{width} * bits + 31) / 32 * 4 * height;
+    const qsizetype maskStride = (qsizetype{width} + 31) / 32 * 4;
+    if (maskStart + maskStride * height > dib.size()) {
+        return {};
+    }
+    QByteArray file(reinterpret_cast<const char*>(header->data()),
+                    static_cast<qsizetype>(header->size()));
+    file.append(dib);
+    const std::vector<QImage> colours = DecodeAll(file, "bmp");
+    if (colours.empty() || colours.front().size() != QSize(width, height)) {
+        return {};
+    }
+    // Transparent pixels are transparent black, as Qt's icon reader leaves them.
+    QImage image = colours.front().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (qint32 y = 0; y < height; ++y) {
+        const qsizetype row = maskStart + maskStride * (height - 1 - y); // bottom row first
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (qint32 x = 0; x < width; ++x) {
+            if ((static_cast<unsigned char>(dib[row + x / 8]) & (0x80U >> (x % 8))) != 0) {
+                line[x] = 0;
+            }
+        }
+    }
+    return image;
+}
+
+// The images of an icon file, read with Qt's own bitmap reader: the program's icon is read at
+// start-up, which would otherwise load Qt's icon plug-in for one small image. Empty when the
+// file holds an image of another kind (a PNG, or colours with their own transparency), which
+// is then left to that plug-in.
+std::vector<QImage> DecodeIconFile(const QByteArray& data) {
+    constexpr qsizetype Directory = 6;
+    constexpr qsizetype Entry = 16;
+    if (data.size() < Directory || ReadLE(data.constData(), 2) != 0 ||
+        ReadLE(data.constData() + 2, 2) != 1) {
+        return {};
+    }
+    const qsizetype count = ReadLE(data.constData() + 4, 2);
+    std::vector<QImage> images;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype entry = Directory + Entry * i;
+        if (entry + Entry > data.size()) {
+            return {};
+        }
+        const qsizetype size = ReadLE(data.constData() + entry + 8, 4);
+        const qsizetype offset = ReadLE(data.constData() + entry + 12, 4);
+        if (offset > data.size() || size > data.size() - offset) {
+            return {};
+        }
+        QImage image = DecodeIconImage(data.mid(offset, size));
+        if (image.isNull()) {
+            return {};
+        }
+        images.push_back(std::move(image));
+    }
+    return images;
+}
+
+// The images of an icon file, one per size it holds.
+std::vector<QImage> DecodeIcon(const QByteArray& data) {
+    std::vector<QImage> images = DecodeIconFile(data);
+    return images.empty() ? DecodeAll(data, "ico") : images;
+}
+
 QImage Largest(const std::vector<QImage>& images) {
     QImage best;
     for (const QImage& image : images) {
@@ -100,7 +200,7 @@ QImage LoadPicture(std::string_view name, ResourceType type) {
         image = Largest(DecodeAll(WithBitmapFileHeader(data), "bmp"));
         break;
     case ResourceType::Icon:
-        image = Largest(DecodeAll(data, "ico"));
+        image = Largest(DecodeIcon(data));
         break;
     case ResourceType::RCData:
         image = Largest(DecodeAll(data, FormatFromSignature(data)));
@@ -149,7 +249,7 @@ QIcon LoadGlyph(std::string_view name, int count) {
 QIcon LoadIcon(std::string_view name) {
     QIcon icon;
     try {
-        for (const QImage& image : DecodeAll(ResourceData(name, ResourceType::Icon), "ico")) {
+        for (const QImage& image : DecodeIcon(ResourceData(name, ResourceType::Icon))) {
             icon.addPixmap(QPixmap::fromImage(image));
         }
     } catch (const vorla::Exception&) {

@@ -4,14 +4,21 @@
 #include "runtime/resources.h"
 #include "support/picture_files.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPixmap>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace vorla::platform {
 namespace {
 
 using vorla::testing::EncodePicture;
 using vorla::testing::GlyphStrip;
+using vorla::testing::SixteenColourBitmap;
 
 std::string_view View(const QByteArray& bytes) {
     return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -119,6 +126,89 @@ TEST(Pictures, IconResourceDecodes) {
     EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
     EXPECT_EQ(LoadPicture("MAINICON", ResourceType::Icon).size(), QSize(32, 32));
     const ScopedMissingResource hidden("MAINICON", ResourceType::Icon);
+    EXPECT_TRUE(LoadIcon("MAINICON").isNull());
+}
+
+void AppendLE(QByteArray& bytes, std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) {
+        bytes.append(static_cast<char>(value >> (8 * i)));
+    }
+}
+
+// An icon file of one 16-colour image whose pixel (x, y) is transparent where `clear` says.
+QByteArray SixteenColourIcon(int width, int height, const std::function<bool(int, int)>& clear) {
+    std::array<QRgb, 16> palette{};
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        palette[i] = qRgb(static_cast<int>(i) * 16, 255 - static_cast<int>(i) * 16, 90);
+    }
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            pixels.push_back(static_cast<std::uint8_t>((x + 3 * y) % 16));
+        }
+    }
+    QByteArray image = SixteenColourBitmap(width, height, palette, pixels, false);
+    QByteArray doubled;
+    AppendLE(doubled, static_cast<std::uint32_t>(2 * height), 4);
+    image.replace(8, 4, doubled); // colours and mask, one above the other
+    const int stride = (width + 31) / 32 * 4;
+    for (int row = height - 1; row >= 0; --row) { // bottom row first
+        QByteArray line(stride, '\0');
+        for (int x = 0; x < width; ++x) {
+            if (clear(x, row)) {
+                line[x / 8] = static_cast<char>(line[x / 8] | (0x80 >> (x % 8)));
+            }
+        }
+        image.append(line);
+    }
+    QByteArray file;
+    AppendLE(file, 0, 2);
+    AppendLE(file, 1, 2); // an icon
+    AppendLE(file, 1, 2); // one image
+    file.append(static_cast<char>(width));
+    file.append(static_cast<char>(height));
+    AppendLE(file, 16, 2); // colours, reserved
+    AppendLE(file, 1, 2);  // planes
+    AppendLE(file, 4, 2);  // bits a pixel
+    AppendLE(file, static_cast<std::uint32_t>(image.size()), 4);
+    AppendLE(file, 22, 4);
+    return file + image;
+}
+
+QImage ReadWithQtIconReader(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer, "ico").read().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The program reads the images of its icon itself (start-up need not load Qt's icon plug-in);
+// it must see exactly what Qt's own icon reader sees.
+TEST(Pictures, IconReadsAsQtsIconReaderReadsIt) {
+    const std::vector<QByteArray> icons = {
+        // As the program's own: 32 x 32, the figure cut out of a transparent ground.
+        SixteenColourIcon(32, 32, [](int x, int y) { return x < 4 || x > 27 || y < 2; }),
+        // Rows of 20 pixels: the colour rows and the mask rows both padded to 4 bytes.
+        SixteenColourIcon(20, 7, [](int x, int y) { return (x + y) % 3 == 0; }),
+        SixteenColourIcon(48, 48, [](int x, int y) { return x < 5 || y > 40; }),
+    };
+    for (const QByteArray& icon : icons) {
+        const QImage expected = ReadWithQtIconReader(icon);
+        ASSERT_FALSE(expected.isNull());
+        const ScopedResource resource("MAINICON", ResourceType::Icon, View(icon));
+        EXPECT_EQ(
+            LoadPicture("MAINICON", ResourceType::Icon).convertToFormat(QImage::Format_ARGB32),
+            expected);
+        const QIcon loaded = LoadIcon("MAINICON");
+        EXPECT_EQ(loaded.availableSizes(), QList<QSize>{expected.size()});
+    }
+}
+
+TEST(Pictures, BrokenIconIsRefused) {
+    QByteArray icon = SixteenColourIcon(20, 7, [](int, int) { return false; });
+    icon.truncate(icon.size() - 10); // the mask cut short
+    const ScopedResource resource("MAINICON", ResourceType::Icon, View(icon));
+    EXPECT_THROW(LoadPicture("MAINICON", ResourceType::Icon), vorla::Exception);
     EXPECT_TRUE(LoadIcon("MAINICON").isNull());
 }
 
