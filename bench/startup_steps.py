@@ -84,7 +84,10 @@ def main():
         print(f"{title}: {total / 1e6:8.1f} M")
         for step, cost in rows:
             print(f"  {step:32} {cost / 1e6:8.1f} M  {100 * cost / total:5.1f} %")
-    print(f"ratio: {program_total / minimal_total:.2f}x   (goal: at most 1.15x)")
+    # Both programs also pay costs that are not instructions (loading libraries from disk,
+    # the process's creation and end), so this ratio reads higher than the wall-time one.
+    print(f"ratio in instructions: {program_total / minimal_total:.2f}x   "
+          "(the goal, at most 1.15x, is on wall time: bench/startup.sh)")
 
 
 if __name__ == "__main__":
