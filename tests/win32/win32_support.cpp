@@ -63,6 +63,14 @@ COLORREF PixelAt(HWND window, int x, int y) {
     return colour;
 }
 
+POINT Centre(const RECT& frame) {
+    return {(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+}
+
+POINT ScreenCentre() {
+    return {GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2};
+}
+
 std::string WindowText(HWND window) {
     const int length = GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
