@@ -5,6 +5,7 @@
 #include "win32/text.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace vorla::testing {
@@ -80,9 +81,9 @@ std::string WindowText(HWND window) {
 }
 
 std::string ClassName(HWND window) {
-    wchar_t name[128] = {};
-    GetClassNameW(window, name, 128);
-    return win32::Narrow(name);
+    std::array<wchar_t, 128> name{};
+    GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+    return win32::Narrow(name.data());
 }
 
 namespace {
