@@ -123,9 +123,12 @@ clean:
 		$(WINDOWS_DIR)-x86_64
 
 # Lint on the whole tree, failing on any finding (tools/lint.sh). `make lint-format`: the format
-# check alone, quick, run by CI. `make lint`: the format check and clang-tidy over the compile
-# database of a folder of its own (configured only: nothing is built). Packages: the lint group.
+# check alone, quick. `make lint`, run by CI: the format check and clang-tidy over the compile
+# databases of two folders of their own (configured only: nothing is built), the Linux build's
+# and the 64-bit Windows cross-build's, for the sources only Windows builds (the Win32 front end
+# and its tests). Packages: the lint group.
 LINT_DIR ?= build-lint
+LINT_WINDOWS_DIR ?= build-lint-windows
 
 .PHONY: lint lint-format
 lint-format:
@@ -135,4 +138,7 @@ lint-format:
 lint: lint-format
 	@$(DEPS) play test lint
 	@$(CONFIGURE) $(LINT_DIR) -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
-	@sh tools/lint.sh tidy $(LINT_DIR) $(JOBS)
+	@$(CONFIGURE) $(LINT_WINDOWS_DIR) \
+		--toolchain $(CURDIR)/cmake/toolchain-x86_64-w64-mingw32.cmake \
+		-DCMAKE_BUILD_TYPE=Debug -DVORLA_WITH_QT=OFF -DVORLA_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)
+	@sh tools/lint.sh tidy $(LINT_DIR) $(JOBS) $(LINT_WINDOWS_DIR)

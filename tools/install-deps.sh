@@ -27,8 +27,9 @@ packages_of() {
     sanitize) echo g++ ;;
     # `make test-valgrind`.
     valgrind) echo valgrind ;;
-    # `make lint`.
-    lint) echo clang-tidy clang-format ;;
+    # `make lint`: clang-tidy reads the Windows sources through a 64-bit cross-build's compile
+    # database, which takes its compiler and GoogleTest's sources to configure.
+    lint) echo clang-tidy clang-format g++-mingw-w64-x86-64 googletest ;;
     # `make windows` and `make test-windows`: the MinGW-w64 cross-compilers, GoogleTest's sources
     # to build it for Windows, Wine to run the tests (the window tests on a virtual display with
     # a window manager), NSIS and 7-Zip for the Windows packages.

@@ -13,6 +13,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 #include <xcb/xcb.h>
@@ -110,8 +111,8 @@ void SetSkipTaskbar(QWidget& window, bool skip) {
     }
     const auto id = static_cast<Window>(window.winId());
     const Atom stateAtom = XInternAtom(display, "_NET_WM_STATE", False);
-    const Atom skipped[] = {XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False),
-                            XInternAtom(display, "_NET_WM_STATE_SKIP_PAGER", False)};
+    const std::array<Atom, 2> skipped = {XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False),
+                                         XInternAtom(display, "_NET_WM_STATE_SKIP_PAGER", False)};
     if (window.isVisible()) {
         // A mapped window's state belongs to the window manager: ask it.
         XEvent message{};

@@ -176,7 +176,7 @@ QRect TDesktopClient::Geometry(Window window) {
     int y = 0;
     Window child = None;
     XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
-    return QRect(x, y, attributes.width, attributes.height);
+    return {x, y, attributes.width, attributes.height};
 }
 
 std::vector<Window> TDesktopClient::WindowsNamed(const std::string& name, QSize size) {

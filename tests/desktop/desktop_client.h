@@ -2,13 +2,14 @@
 #pragma once
 
 #include <QImage>
-
-struct _XDisplay;
 #include <QRect>
 #include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
+
+// Xlib's Display, declared: <X11/Xlib.h> has macros (None, Bool) that break GoogleTest's headers.
+struct _XDisplay; // NOLINT(bugprone-reserved-identifier): Xlib's own name for its Display type
 
 // What a test sees of the desktop and does on it, as a player and a taskbar would: the window
 // manager's list of windows and their hints, real key presses and clicks sent through the X

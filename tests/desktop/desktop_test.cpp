@@ -140,7 +140,7 @@ TEST_P(HeldKeyTest, OpensOneWindowAndNothingMore) {
     desktop.Hold(held.Key, 1500);
     const WindowId opened = onGame ? WaitForWindow("Form3") : WaitForWindow(Caption, GameSize);
     ASSERT_NE(opened, NoWindow) << "the key opened nothing; windows: " << Windows();
-    desktop.Pause(700); // time for anything else the key might do
+    TDesktopClient::Pause(700); // time for anything else the key might do
     if (!onGame) {
         EXPECT_TRUE(desktop.WindowsNamed("Form3").empty()) << Windows();
     }
@@ -161,7 +161,7 @@ TEST_F(DesktopTest, HeldLetterGuessesOnce) {
     // A letter that is not the word's first: its one guess shows nothing, a second would show
     // "Lettre déjà proposée !".
     desktop.Hold("Q", 1500);
-    desktop.Pause(500);
+    TDesktopClient::Pause(500);
     EXPECT_TRUE(desktop.WindowsNamed("Vorla").empty()) << Windows();
 }
 
@@ -170,7 +170,7 @@ TEST_F(DesktopTest, OneClickOpensOneWindow) {
     desktop.Click(area.topLeft() + QPoint(408 + 92, 168 + 32)); // "COMMENCER"
     const WindowId game = WaitForWindow(Caption, GameSize);
     ASSERT_NE(game, NoWindow) << Windows();
-    desktop.Pause(500);
+    TDesktopClient::Pause(500);
     EXPECT_TRUE(desktop.WindowsNamed("Form3").empty()) << Windows();
 }
 
@@ -221,7 +221,7 @@ TEST_F(DesktopTest, ButtonGlyphsSitFourPixelsLeftOfTheirCaptionsThePairCentred) 
     desktop.Tap("Return");
     const WindowId dialog = WaitForWindow("Form3");
     ASSERT_NE(dialog, NoWindow) << Windows();
-    desktop.Pause(300);
+    TDesktopClient::Pause(300);
     const QImage image = desktop.Grab(dialog);
     // The columns of the committed glyphs' coloured ink (resources/glyph-ok.bmp and
     // glyph-cancel.bmp; the cross's grey shadow reaches one column further).
@@ -250,7 +250,7 @@ TEST_F(DesktopTest, NoticeTextAndButtonAreCentred) {
     }
     const WindowId notice = WaitForWindow("Vorla");
     ASSERT_NE(notice, NoWindow) << Windows();
-    desktop.Pause(300);
+    TDesktopClient::Pause(300);
     const QImage image = desktop.Grab(notice);
     // The text above, the button below: rows of dark ink in two bands.
     std::vector<int> inkRows;

@@ -3,6 +3,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -40,6 +41,7 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::string& displa
         }
     }
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
@@ -72,8 +74,8 @@ TXSession::~TXSession() {
 }
 
 bool TXSession::Start(std::string& error) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) {
+    std::array<int, 2> pipeFds{};
+    if (pipe(pipeFds.data()) != 0) {
         error = "no pipe";
         return false;
     }

@@ -399,7 +399,7 @@ TEST(GamePlay, TwentyQuestionsEndWithTheFinalNoticeAndTheWindowClosingWithOk) {
     for (int question = 1; question <= 20; ++question) {
         expected.push_back(question % 2 == 1 ? WinNotice : LossNotice("ZOO"));
     }
-    expected.push_back("Fini !\n\nscore final : 10/20");
+    expected.emplace_back("Fini !\n\nscore final : 10/20");
     EXPECT_EQ(Texts(catcher), expected);
     EXPECT_EQ(rig.Question(), QuestionLine(20));
     EXPECT_EQ(rig.Score(), "Score : 10/20");

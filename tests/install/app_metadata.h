@@ -23,7 +23,7 @@ struct AppMetadata {
     std::map<std::string, std::string> languages; // languages/lang: code -> percentage
 
     // Throws std::runtime_error when the text is not well-formed XML.
-    static AppMetadata Parse(std::string_view xml);
+    static AppMetadata Parse(std::string_view text);
 };
 
 } // namespace vorla::testing

@@ -303,10 +303,9 @@ std::vector<FileRow> InstalledFiles() {
     };
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         const std::string pixels = std::to_string(size);
-        rows.push_back(
-            {"Icon" + pixels,
-             "usr/share/icons/hicolor/" + pixels + "x" + pixels + "/apps/" + AppId + ".png",
-             false});
+        std::string path = "usr/share/icons/hicolor/" + pixels;
+        path.append("x").append(pixels).append("/apps/").append(AppId).append(".png");
+        rows.push_back({"Icon" + pixels, std::move(path), false});
     }
     return rows;
 }

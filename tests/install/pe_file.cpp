@@ -129,7 +129,7 @@ PeFile PeFile::Parse(std::string_view bytes) {
     in.Seek(optional + (file.is64Bit ? 108 : 92));
     const std::uint32_t directoryCount = in.ReadU32();
     if (directoryCount > ResourceDirectoryIndex) {
-        in.Skip(8 * ResourceDirectoryIndex);
+        in.Skip(std::size_t{8} * ResourceDirectoryIndex); // the directories before it
         file.resourceTableAddress = in.ReadU32();
         file.resourceTableSize = in.ReadU32();
     }

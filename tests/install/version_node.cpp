@@ -11,7 +11,7 @@ namespace vorla::testing {
 namespace {
 
 constexpr std::uint32_t FixedFileInfoSignature = 0xFEEF04BD;
-constexpr std::size_t FixedFileInfoSize = 13 * 4;
+constexpr std::size_t FixedFileInfoSize = 13 * sizeof(std::uint32_t);
 
 VersionNode ParseNode(ByteReader& in, std::size_t limit) {
     const std::size_t start = in.Position();

@@ -12,6 +12,7 @@
 #include "version_node.h"
 #include "windows_exe_rows.h"
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -142,7 +143,7 @@ TEST_P(WindowsExe, VersionResourceGivesTheVersionsAndTheFrenchStrings) {
     const VersionNode root = VersionNode::Parse(Entry(RtVersion, ResId::Number(1)).data);
     EXPECT_EQ(root.key, "VS_VERSION_INFO");
     const FixedFileInfo fixed = root.Fixed();
-    unsigned parts[4] = {};
+    std::array<unsigned, 4> parts{};
     ASSERT_EQ(
         std::sscanf(VORLA_VERSION_DOTS, "%u.%u.%u.%u", &parts[0], &parts[1], &parts[2], &parts[3]),
         4);

@@ -33,18 +33,6 @@
 #include <sstream>
 #include <utility>
 
-// Input as the window system hands it to Qt, exported by Qt GUI for its test library: delivered
-// at once, with the platform's rules (a window blocked by a modal one gets nothing), and without
-// the event processing that QTest's own functions add, which would run the monkey's next step
-// in the middle of this one.
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button,
-                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text, bool autorep, ushort count);
-QT_END_NAMESPACE
-
 namespace vorla::testing {
 namespace {
 
@@ -84,10 +72,9 @@ constexpr Weights DialogWeights{200, 30, 15, 15, 40, 40, 20, 20, 15,
 constexpr Weights BoxWeights{20, 5, 5, 5, 10, 40, 40, 10, 30, 5, 3, 10, 3, 50, 20, 5, 30, 15};
 constexpr Weights MenuWeights{10, 0, 0, 0, 30, 20, 30, 5, 5, 0, 0, 0, 0, 10, 30, 5, 10, 10};
 
-const char* const Accents[] = {"é", "è", "ê", "ë", "à", "â", "ç", "ù", "û", "ô", "î", "ï",
-                               "ÿ", "œ", "æ", "É", "È", "Ç", "ő", "ű", "ß", "€", "ñ", "Ω"};
-const char* const Signs[] = {"~", "-", "'", ".", ",",  "!", "?",
-                             "°", "@", "²", "§", "\"", "/", "\t"};
+constexpr std::array Accents{"é", "è", "ê", "ë", "à", "â", "ç", "ù", "û", "ô", "î", "ï",
+                             "ÿ", "œ", "æ", "É", "È", "Ç", "ő", "ű", "ß", "€", "ñ", "Ω"};
+constexpr std::array Signs{"~", "-", "'", ".", ",", "!", "?", "°", "@", "²", "§", "\"", "/", "\t"};
 
 const char* const Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
@@ -487,7 +474,7 @@ QString Monkey::ClipboardText() {
     case 4:
         return QStringLiteral(" \t  ");
     case 5:
-        return QString();
+        return {};
     case 6:
         return word; // the answer: a proposal that wins
     case 7:
@@ -498,9 +485,9 @@ QString Monkey::ClipboardText() {
         return QStringLiteral("ő€ß\x01\x1F");
     case 10: {
         // A long text of letters, blanks and accents.
-        static const QString Pieces[] = {QStringLiteral("a"),  QStringLiteral("Z"),
-                                         QStringLiteral(" "),  QStringLiteral("é"),
-                                         QStringLiteral("\t"), QStringLiteral("ő")};
+        static const std::array<QString, 6> Pieces = {QStringLiteral("a"),  QStringLiteral("Z"),
+                                                      QStringLiteral(" "),  QStringLiteral("é"),
+                                                      QStringLiteral("\t"), QStringLiteral("ő")};
         QString text;
         for (int i = 0; i < 5000; ++i) {
             text += AnyOf(Pieces);
@@ -528,6 +515,10 @@ void Monkey::Click(QWidget* window, QPoint at, Qt::MouseButton button) {
     const QPointF local(at);
     const QPointF global = handle->mapToGlobal(local);
     mouseTime_ += 1000; // far apart: no two clicks make a double click
+    // Input as the window system hands it to Qt (Qt GUI exports this for QTest, whose headers
+    // declare it): delivered at once, with the platform's rules (a window blocked by a modal one
+    // gets nothing), and without the event processing that QTest's own functions add, which would
+    // run the monkey's next step in the middle of this one.
     qt_handleMouseEvent(handle, local, global, button, button, QEvent::MouseButtonPress,
                         Qt::NoModifier, static_cast<int>(mouseTime_));
     // The press may have opened a context menu, whose loop ran until it closed.
@@ -604,7 +595,7 @@ void Monkey::Stray() {
     });
     QWidget* window = windows[Below(static_cast<int>(windows.size()))];
     if (OneIn(2)) {
-        QAbstractButton* button = window->findChild<QAbstractButton*>();
+        auto* button = window->findChild<QAbstractButton*>();
         const QPoint at =
             button != nullptr && button->isVisible() && OneIn(2)
                 ? button->mapTo(window, button->rect().center())
@@ -622,6 +613,7 @@ void Monkey::Stray() {
     Note("stray key", QString::fromLatin1(window->metaObject()->className()));
     const QPointer<QWindow> handle = window->windowHandle();
     const QString text(QLatin1Char{character});
+    // As the window system hands it to Qt, like the clicks (see Click).
     qt_handleKeyEvent(handle, QEvent::KeyPress, key, Qt::NoModifier, text, false, 1);
     if (handle != nullptr) {
         qt_handleKeyEvent(handle, QEvent::KeyRelease, key, Qt::NoModifier, text, false, 1);

@@ -66,7 +66,7 @@ private:
     bool BudgetSpent() const;
     void Fail(const std::string& what);
     void Note(const std::string& kind, const QString& detail = QString());
-    void NoteBox(QWidget& box);
+    void NoteBox(QWidget& window); // a QMessageBox
 
     // Events.
     void Type(QWidget* front, const QString& text);

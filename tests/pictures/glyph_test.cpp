@@ -17,6 +17,7 @@ namespace vorla {
 namespace {
 
 using testing::ByteReader;
+using testing::kPaletteEntryBytes;
 using testing::kStandardPalette;
 using testing::PaletteEntry;
 using testing::Rgb;
@@ -88,7 +89,7 @@ TEST_P(ButtonGlyph, HeadersDescribeA36By18SixteenColourBitmap) {
     EXPECT_EQ(g.BitsPerPixel(), 4);
     EXPECT_EQ(g.Compression(), 0u) << "uncompressed (BI_RGB)";
     EXPECT_EQ(g.PaletteSize(), 16u);
-    EXPECT_EQ(g.PixelOffset(), kFileHeader + kInfoHeader + 16 * 4);
+    EXPECT_EQ(g.PixelOffset(), kFileHeader + kInfoHeader + 16 * kPaletteEntryBytes);
     EXPECT_GE(bytes.size(), g.PixelOffset() + 18 * 20) << "18 rows of 20 bytes";
 }
 

@@ -13,6 +13,7 @@ namespace vorla {
 namespace {
 
 using testing::ByteReader;
+using testing::kPaletteEntryBytes;
 using testing::kStandardPalette;
 using testing::PaletteEntry;
 using testing::Rgb;
@@ -29,7 +30,7 @@ protected:
 
     std::size_t Image() const { return bytes.U32LE(kDirectory + 12); }
     std::size_t Palette() const { return Image() + 40; }
-    std::size_t ColourPlane() const { return Palette() + 16 * 4; }
+    std::size_t ColourPlane() const { return Palette() + 16 * kPaletteEntryBytes; }
     std::size_t Mask() const { return ColourPlane() + kColourBytes; }
 
     // True where the icon shows its figure; y counted from the top as on screen.

@@ -4,6 +4,7 @@
 #include "row_name.h"
 #include "runtime/resources.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -69,6 +70,8 @@ JpegHeader ParseJpeg(const ByteReader& bytes) {
     return header;
 }
 
+constexpr std::size_t KiB = 1024;
+
 struct JpegCase {
     std::string name;
     const char* resource;
@@ -103,14 +106,14 @@ TEST_P(WindowPicture, FileSizeIsInRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, WindowPicture,
-                         ::testing::Values(JpegCase{"Title", "TITRE", 241, 250, 5 * 1024, 7 * 1024},
-                                           JpegCase{"Tile", "FOND", 130, 129, 1024, 32 * 1024}),
+                         ::testing::Values(JpegCase{"Title", "TITRE", 241, 250, 5 * KiB, 7 * KiB},
+                                           JpegCase{"Tile", "FOND", 130, 129, KiB, 32 * KiB}),
                          testing::RowName{});
 
 TEST(JpegParser, RejectsTruncatedAndForeignData) {
-    const unsigned char truncated[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F'};
+    const std::array<unsigned char, 8> truncated{0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F'};
     EXPECT_THROW(ParseJpeg(ByteReader(ResourceBytes(truncated))), std::exception);
-    const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    const std::array<unsigned char, 8> png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     EXPECT_THROW(ParseJpeg(ByteReader(ResourceBytes(png))), std::exception);
 }
 

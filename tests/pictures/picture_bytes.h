@@ -43,9 +43,12 @@ inline std::size_t Nibble(std::uint8_t pair, bool left) {
     return left ? static_cast<std::size_t>(pair >> 4) : static_cast<std::size_t>(pair & 0x0F);
 }
 
-// Palette entry `index` of a bitmap whose colour table starts at `table` (blue, green, red, 0).
+// The size of a colour table entry: blue, green, red, 0.
+inline constexpr std::size_t kPaletteEntryBytes = 4;
+
+// Palette entry `index` of a bitmap whose colour table starts at `table`.
 inline Rgb PaletteEntry(const ByteReader& bytes, std::size_t table, std::size_t index) {
-    const std::size_t at = table + 4 * index;
+    const std::size_t at = table + kPaletteEntryBytes * index;
     return Rgb{bytes.U8(at + 2), bytes.U8(at + 1), bytes.U8(at)};
 }
 

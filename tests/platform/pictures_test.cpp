@@ -8,9 +8,11 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <vector>
 
 namespace vorla::platform {
@@ -21,7 +23,7 @@ using vorla::testing::GlyphStrip;
 using vorla::testing::SixteenColourBitmap;
 
 std::string_view View(const QByteArray& bytes) {
-    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 const QRgb Green = qRgb(0, 128, 0);
@@ -74,6 +76,18 @@ TEST(Pictures, SixteenColourBitmapWithAndWithoutFileHeaderDecodeAlike) {
     EXPECT_EQ(fromFile.pixel(0, 17) | 0xFF000000u, qRgb(128, 128, 0));
     EXPECT_EQ(fromFile.convertToFormat(QImage::Format_RGB32),
               fromBare.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(Pictures, SixteenColourBitmapRefusesPixelsThatDoNotFillIt) {
+    const std::array<QRgb, 16> palette{};
+    const auto pixels = [](std::size_t count) {
+        return std::vector<std::uint8_t>(count, 1);
+    };
+    EXPECT_NO_THROW(SixteenColourBitmap(2, 2, palette, pixels(4)));
+    EXPECT_THROW(SixteenColourBitmap(2, 2, palette, pixels(3)), std::invalid_argument);
+    EXPECT_THROW(SixteenColourBitmap(2, 2, palette, pixels(5)), std::invalid_argument);
+    EXPECT_THROW(SixteenColourBitmap(-2, -2, palette, pixels(4)), std::invalid_argument);
+    EXPECT_THROW(SixteenColourBitmap(0, 0, palette, pixels(0)), std::invalid_argument);
 }
 
 TEST(Pictures, GlyphGroundIsTransparentAndImagesAreSplit) {

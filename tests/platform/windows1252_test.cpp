@@ -2,6 +2,8 @@
 #include "platform/windows1252.h"
 #include "row_name.h"
 
+#include <array>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -20,10 +22,11 @@ TEST(Windows1252, EveryCodeRoundTrips) {
 
 TEST(Windows1252, HighCodesAreTheWindowsSigns) {
     // 80 to 9F, with U+0081, U+008D, U+008F, U+0090 and U+009D for the five undefined codes.
-    const char16_t expected[32] = {u'€', 0x81, u'‚', u'ƒ', u'„', u'…', u'†', u'‡', u'ˆ', u'‰', u'Š',
-                                   u'‹', u'Œ', 0x8D, u'Ž', 0x8F, 0x90, u'‘', u'’', u'“', u'”', u'•',
-                                   u'–', u'—', u'˜', u'™', u'š', u'›', u'œ', 0x9D, u'ž', u'Ÿ'};
-    for (int i = 0; i < 32; ++i) {
+    const std::array<char16_t, 32> expected{u'€', 0x81, u'‚', u'ƒ', u'„', u'…', u'†', u'‡',
+                                            u'ˆ', u'‰', u'Š', u'‹', u'Œ', 0x8D, u'Ž', 0x8F,
+                                            0x90, u'‘', u'’', u'“', u'”', u'•', u'–', u'—',
+                                            u'˜', u'™', u'š', u'›', u'œ', 0x9D, u'ž', u'Ÿ'};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
         const char code = static_cast<char>(0x80 + i);
         SCOPED_TRACE(::testing::Message() << "code " << std::hex << 0x80 + i);
         EXPECT_EQ(FromWin1252(std::string(1, code)), QString(QChar(expected[i])));

@@ -35,7 +35,7 @@ TEST(TileBackground, TheGameWindowTakesSevenColumnsOfFiveTilesColumnByColumn) {
 struct GridCase {
     const char* name;
     std::int32_t clientWidth, clientHeight, tileWidth, tileHeight;
-    std::size_t tiles;
+    std::size_t columns, rows;
 };
 
 class TileGridTest : public ::testing::TestWithParam<GridCase> {};
@@ -43,19 +43,19 @@ class TileGridTest : public ::testing::TestWithParam<GridCase> {};
 TEST_P(TileGridTest, GivesTwoMoreColumnsAndRowsThanIntegerDivision) {
     const GridCase& c = GetParam();
     EXPECT_EQ(TileBackground(c.clientWidth, c.clientHeight, c.tileWidth, c.tileHeight).size(),
-              c.tiles);
+              c.columns * c.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TileGridTest,
-                         ::testing::Values(GridCase{"GameWindow", 688, 446, 130, 129, 7 * 5},
-                                           GridCase{"ExactMultiple", 650, 387, 130, 129, 7 * 5},
+                         ::testing::Values(GridCase{"GameWindow", 688, 446, 130, 129, 7, 5},
+                                           GridCase{"ExactMultiple", 650, 387, 130, 129, 7, 5},
                                            GridCase{"OnePixelShortOfAMultiple", 649, 386, 130, 129,
-                                                    6 * 4},
-                                           GridCase{"EmptyClientArea", 0, 0, 130, 129, 2 * 2},
-                                           GridCase{"OnePixelTile", 3, 2, 1, 1, 5 * 4},
-                                           GridCase{"ZeroTileWidth", 688, 446, 0, 129, 0},
-                                           GridCase{"ZeroTileHeight", 688, 446, 130, 0, 0},
-                                           GridCase{"NegativeTile", 688, 446, -130, -129, 0}),
+                                                    6, 4},
+                                           GridCase{"EmptyClientArea", 0, 0, 130, 129, 2, 2},
+                                           GridCase{"OnePixelTile", 3, 2, 1, 1, 5, 4},
+                                           GridCase{"ZeroTileWidth", 688, 446, 0, 129, 0, 0},
+                                           GridCase{"ZeroTileHeight", 688, 446, 130, 0, 0, 0},
+                                           GridCase{"NegativeTile", 688, 446, -130, -129, 0, 0}),
                          testing::RowName{});
 
 TEST(TileBackground, AnEmptyClientAreaStillGetsFourTiles) {

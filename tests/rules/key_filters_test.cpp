@@ -3,6 +3,7 @@
 #include "rules/key_filters.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ const std::vector<CodeRange> Ranges = {
 };
 
 // Codes E0 to FF in the proposal field: 0 swallows.
-const unsigned char SmallAccented[32] = {
+constexpr std::array<unsigned char, 32> SmallAccented{
     0,   0,   'A', 0,   'A', 0, 0,   'C', // E0 a-grave .. E7 c-cedilla
     'E', 'E', 'E', 'E', 0,   0, 'I', 'I', // E8 e-grave .. EF i-diaeresis
     0,   0,   0,   0,   'O', 0, 'O', 0,   // F0 eth .. F7 division sign

@@ -17,6 +17,7 @@ TEST(Random, EmptyOrNegativeRangeGivesZero) {
 TEST(Random, SameSeedReplaysTheSameDraws) {
     RandSeed(42);
     std::vector<std::int32_t> first;
+    first.reserve(50);
     for (int i = 0; i < 50; ++i) {
         first.push_back(Random(1000));
     }
@@ -38,8 +39,9 @@ TEST(Random, DrawsCoverTheRangeEvenly) {
         ++counts[static_cast<std::size_t>(r)];
     }
     // Expected 10,000 each; the bound is some 12 standard deviations, so this never flakes.
+    constexpr double expected = static_cast<double>(draws) / range;
     for (int c : counts) {
-        EXPECT_NEAR(c, draws / range, 1100);
+        EXPECT_NEAR(c, expected, 1100);
     }
 }
 

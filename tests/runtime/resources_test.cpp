@@ -8,7 +8,7 @@ namespace vorla {
 namespace {
 
 std::string AsText(ResourceBytes bytes) {
-    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 TEST(Resources, EmbeddedListIsFoundByNameAndType) {

@@ -28,8 +28,7 @@ ResourceBytes FromModule(const wchar_t* name, const wchar_t* kind, WORD language
         return {};
     }
     const void* bytes = ::LockResource(::LoadResource(program, found));
-    return ResourceBytes(static_cast<const unsigned char*>(bytes),
-                         ::SizeofResource(program, found));
+    return {static_cast<const unsigned char*>(bytes), ::SizeofResource(program, found)};
 }
 
 constexpr WORD FrenchFrance = MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH);

@@ -135,10 +135,10 @@ void ExpectSharp(const QImage& shown, const QRect& deviceArea, const QImage& pic
 }
 
 QRect DeviceRect(const QRect& logical) {
-    return QRect(QPoint(static_cast<int>(std::ceil(logical.left() * Scale())),
-                        static_cast<int>(std::ceil(logical.top() * Scale()))),
-                 QPoint(static_cast<int>(std::floor((logical.right() + 1) * Scale())) - 1,
-                        static_cast<int>(std::floor((logical.bottom() + 1) * Scale())) - 1));
+    return {QPoint(static_cast<int>(std::ceil(logical.left() * Scale())),
+                   static_cast<int>(std::ceil(logical.top() * Scale()))),
+            QPoint(static_cast<int>(std::floor((logical.right() + 1) * Scale())) - 1,
+                   static_cast<int>(std::floor((logical.bottom() + 1) * Scale())) - 1)};
 }
 
 TEST(ScaledScreen, PicturesStaySharp) {

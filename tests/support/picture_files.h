@@ -17,7 +17,8 @@ QByteArray EncodePicture(const QImage& image, const char* format);
 
 // A 16-colour bitmap (4 bits a pixel, uncompressed, bottom-up rows as Windows stores them).
 // `pixels` holds width * height palette indices, top row first. With `fileHeader` false, the
-// 14-byte "BM" file header is left out, as in a bitmap resource.
+// 14-byte "BM" file header is left out, as in a bitmap resource. Throws std::invalid_argument when
+// the sizes are not positive or `pixels` does not hold exactly width * height indices.
 QByteArray SixteenColourBitmap(int width, int height, const std::array<QRgb, 16>& palette,
                                const std::vector<std::uint8_t>& pixels, bool fileHeader = true);
 

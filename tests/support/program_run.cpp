@@ -31,7 +31,7 @@ QString TextOf(const QObject* control) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
         return button->text();
     }
-    return QString();
+    return {};
 }
 
 } // namespace vorla::testing

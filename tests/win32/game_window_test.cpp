@@ -17,9 +17,11 @@
 namespace vorla {
 namespace {
 
+using testing::Centre;
 using testing::GameRig;
 using testing::Press;
 using testing::RunModal;
+using testing::ScreenCentre;
 using testing::TBoxAnswer;
 using testing::TBoxCatcher;
 using testing::TCaughtBox;
@@ -27,7 +29,6 @@ using testing::TWhenModal;
 using testing::Type;
 using win32::mrCancel;
 using win32::mrNone;
-using win32::mrOk;
 
 const std::string WinNotice = "Gagn\xE9 !";
 const std::string RepeatedNotice = "Lettre d\xE9j\xE0 propos\xE9"
@@ -131,10 +132,8 @@ TEST(Win32GamePlay, EveryNoticeIsCaptionedVorlaWithoutIconAndOneOkButtonOverDisa
             EXPECT_EQ(box.Owner, win32::TApplication::OwnerWindow());
             EXPECT_FALSE(box.OthersEnabled);
             // Centred on the screen.
-            EXPECT_NEAR((box.Frame.left + box.Frame.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2,
-                        2);
-            EXPECT_NEAR((box.Frame.top + box.Frame.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2,
-                        2);
+            EXPECT_NEAR(Centre(box.Frame).x, ScreenCentre().x, 2);
+            EXPECT_NEAR(Centre(box.Frame).y, ScreenCentre().y, 2);
         }
         // The game goes on after each notice, however it was dismissed.
         EXPECT_EQ(rig.Question(), QuestionLine(3));

@@ -104,8 +104,8 @@ TEST(Win32Program, StartsOnTheTitleWindowWithTheListLoadedAndEndsWhenItCloses) {
     EXPECT_EQ(caption, "Vorla Version 3.0");
     EXPECT_EQ(client.right, 657);
     EXPECT_EQ(client.bottom, 249);
-    EXPECT_NEAR((frame.left + frame.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
-    EXPECT_NEAR((frame.top + frame.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+    EXPECT_NEAR(testing::Centre(frame).x, testing::ScreenCentre().x, 1);
+    EXPECT_NEAR(testing::Centre(frame).y, testing::ScreenCentre().y, 1);
     EXPECT_NE(focus, nullptr);
     EXPECT_EQ(ground, RGB(31, 17, 6));
     EXPECT_NE(picture, RGB(31, 17, 6));
@@ -216,7 +216,7 @@ std::string TaskbarFault() {
 }
 
 std::wstring Wide(const std::string& word) {
-    return std::wstring(word.begin(), word.end());
+    return {word.begin(), word.end()};
 }
 
 TEST(Win32Program, AWholeGameOfTwentyQuestionsToTheFinalScoreWithOneTaskbarEntry) {
@@ -246,7 +246,7 @@ TEST(Win32Program, AWholeGameOfTwentyQuestionsToTheFinalScoreWithOneTaskbarEntry
                         }
                     }
                     Type(letters);
-                    expected.push_back("Gagn\xE9 !");
+                    expected.emplace_back("Gagn\xE9 !");
                 } else if (question % 3 == 2) { // eleven letters the word lacks
                     std::wstring misses;
                     for (char letter = 'A'; misses.size() < 11; ++letter) {
@@ -265,7 +265,7 @@ TEST(Win32Program, AWholeGameOfTwentyQuestionsToTheFinalScoreWithOneTaskbarEntry
                         Press(VK_RETURN);
                     });
                     Press(VK_RETURN);
-                    expected.push_back("Gagn\xE9 !");
+                    expected.emplace_back("Gagn\xE9 !");
                 }
                 if (question == 20) {
                     break;
@@ -287,7 +287,7 @@ TEST(Win32Program, AWholeGameOfTwentyQuestionsToTheFinalScoreWithOneTaskbarEntry
         titleActive = GetActiveWindow() == Form1->Handle();
         focusAfter = GetFocus() == Form1->Button1->Handle() ? GetFocus() : nullptr;
     });
-    expected.push_back("Fini !\n\nscore final : 13/20");
+    expected.emplace_back("Fini !\n\nscore final : 13/20");
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(questions, 20);
     EXPECT_EQ(catcher.Texts(), expected);

@@ -17,7 +17,6 @@ namespace {
 
 using testing::Press;
 using testing::RunModal;
-using testing::TBoxAnswer;
 using testing::TBoxCatcher;
 using testing::Type;
 using win32::mrCancel;

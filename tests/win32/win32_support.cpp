@@ -5,6 +5,7 @@
 #include "win32/text.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace vorla::testing {
@@ -63,6 +64,14 @@ COLORREF PixelAt(HWND window, int x, int y) {
     return colour;
 }
 
+POINT Centre(const RECT& frame) {
+    return {(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+}
+
+POINT ScreenCentre() {
+    return {GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2};
+}
+
 std::string WindowText(HWND window) {
     const int length = GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -72,9 +81,9 @@ std::string WindowText(HWND window) {
 }
 
 std::string ClassName(HWND window) {
-    wchar_t name[128] = {};
-    GetClassNameW(window, name, 128);
-    return win32::Narrow(name);
+    std::array<wchar_t, 128> name{};
+    GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+    return win32::Narrow(name.data());
 }
 
 namespace {

@@ -30,6 +30,10 @@ void Click(HWND window);
 // The colour of the pixel (x, y) of `window`'s client area, as the window has painted it.
 COLORREF PixelAt(HWND window, int x, int y);
 
+// The centre of `frame`, and of the screen, in whole pixels as Windows places windows.
+POINT Centre(const RECT& frame);
+POINT ScreenCentre();
+
 // What a test saw of a system message box.
 struct TCaughtBox {
     std::string Caption; // Windows-1252

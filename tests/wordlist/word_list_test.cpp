@@ -169,13 +169,15 @@ TEST(WordList, PicksCoverEveryWordEvenly) {
         ++counts[last];
     }
     ASSERT_EQ(counts.size(), 5u) << "every word is picked, and only words of the list";
+    // One pick in five: the share of each word, and of picks that repeat the one before.
+    constexpr double fifth = picks / 5.0;
     for (const auto& [word, count] : counts) {
         // Expected 10,000 each, standard deviation about 90: the bound is over 10 of them.
-        EXPECT_NEAR(count, picks / 5, 1000) << word;
+        EXPECT_NEAR(count, fifth, 1000) << word;
     }
     // Picks are independent: the same word comes twice in a row about one time in five.
     EXPECT_GT(repeats, 0);
-    EXPECT_NEAR(repeats, picks / 5, 1000);
+    EXPECT_NEAR(repeats, fifth, 1000);
 }
 
 TEST(WordList, SingleWordIsAlwaysPicked) {
