@@ -72,7 +72,7 @@ void TWordList::LoadFromText(std::string_view text) {
     const char* pos = begin;
     while (pos != end) {
         const char* const stop = FindLineEnd(pos, end);
-        const std::size_t at = static_cast<std::size_t>(stop - begin);
+        const auto at = static_cast<std::size_t>(stop - begin);
         ends.push_back(static_cast<std::uint32_t>(at));
         pos = begin + NextLineStart(bytes, at);
     }
