@@ -1,9 +1,12 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Start-up of the Windows program under Wine: from its start to its title window painted
-# (VORLA_QUIT_AFTER_FIRST_PAINT=1), against the least Win32 program that shows a window with a
-# label and a button (bench/minimal_win32_window.cpp), side by side, on a virtual display of
-# their own (Xvfb with openbox, through tests/win32/run-on-display.sh).
+# Start-up of the Windows program under Wine: from its start to its title window and the
+# window's button painted (VORLA_QUIT_AFTER_FIRST_PAINT=1), against the least Win32 program that
+# shows a window with a label and a button (bench/minimal_win32_window.cpp), side by side, on a
+# virtual display of their own (Xvfb with openbox, through tests/win32/run-on-display.sh).
+# Both end the same way: at the window's first WM_PAINT, after EndPaint,
+# RedrawWindow(RDW_UPDATENOW | RDW_ALLCHILDREN) paints its child windows at once, then the
+# message loop ends; so each has painted its window and the controls on it.
 #
 #   bench/win32_startup.sh [build-dir] [runs]    (defaults: build-windows-x86_64, 30)
 #
@@ -59,7 +62,7 @@ while [ "$i" -lt "$runs" ]; do
 done
 program_ms=$(median <"$work/program")
 minimal_ms=$(median <"$work/minimal")
-echo "start-up to the title window painted, under Wine (median of $runs runs, taking turns)"
+echo "start-up to the title window and its controls painted, under Wine (median of $runs runs, taking turns)"
 printf '  vorla.exe             %6s ms  (%s bytes)\n' "$program_ms" "$(wc -c <"$program")"
 printf '  minimal_win32_window  %6s ms\n' "$minimal_ms"
 awk -v p="$program_ms" -v m="$minimal_ms" \

@@ -26,14 +26,14 @@ TApplication::TApplication() {
         windowClass.lpfnWndProc = WindowProc;
         windowClass.hInstance = instance;
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        // The taskbar entry's icon, given through the class: set on the window (WM_SETICON),
+        // each icon costs a round of X requests under Wine.
+        windowClass.hIcon = ProgramIcon();
+        windowClass.hIconSm = ProgramIcon();
         windowClass.lpszClassName = ApplicationClass;
         return RegisterClassExW(&windowClass);
     }();
     (void)registered;
-    icon_ = LoadIconW(instance, L"MAINICON");
-    if (icon_ == nullptr) {
-        icon_ = LoadIconW(nullptr, IDI_APPLICATION);
-    }
     // Of no size, in the middle of the screen: seen only as the taskbar entry.
     handle_ = CreateWindowExW(WS_EX_APPWINDOW, ApplicationClass, Widen(Title()).c_str(),
                               WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
@@ -42,8 +42,6 @@ TApplication::TApplication() {
     if (handle_ == nullptr) {
         throw std::runtime_error("the application window could not be created");
     }
-    SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-    SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
     current = this;
     BecomeOwner();
 }

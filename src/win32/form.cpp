@@ -11,20 +11,24 @@
 namespace vorla::win32 {
 namespace {
 
-constexpr wchar_t FormClass[] = L"VorlaForm";
-
-ATOM RegisterFormClass(WNDPROC procedure) {
-    static const ATOM atom = [procedure] {
+// The forms' window classes: with the program icon (the caption icon given through the class,
+// since under Wine each WM_SETICON costs a round of X requests), and without.
+ATOM RegisterFormClass(WNDPROC procedure, bool programIcon) {
+    const auto registerClass = [procedure](const wchar_t* name, HICON icon) {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
         windowClass.style = CS_DBLCLKS;
         windowClass.lpfnWndProc = procedure;
         windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hIcon = icon;
+        windowClass.hIconSm = icon;
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = FormClass;
+        windowClass.lpszClassName = name;
         return RegisterClassExW(&windowClass);
-    }();
-    return atom;
+    };
+    static const ATOM plain = registerClass(L"VorlaForm", nullptr);
+    static const ATOM withIcon = registerClass(L"VorlaIconForm", TOwnerWindow::ProgramIcon());
+    return programIcon ? withIcon : plain;
 }
 
 DWORD FrameStyle(TBorderStyle style, TBorderIcons icons) {
@@ -56,7 +60,7 @@ bool paintErrorShowing = false;
 
 TForm::TForm(const TFormFrame& frame)
     : color_(GetSysColor(COLOR_BTNFACE)) {
-    RegisterFormClass(WindowProc);
+    const ATOM windowClass = RegisterFormClass(WindowProc, frame.ProgramIcon);
     font_ = WindowFont();
     const DWORD style = FrameStyle(frame.Border, frame.Icons);
     RECT bounds{0, 0, 320, 240};
@@ -68,10 +72,10 @@ TForm::TForm(const TFormFrame& frame)
     }
     const int width = bounds.right - bounds.left;
     const int height = bounds.bottom - bounds.top;
-    handle_ =
-        CreateWindowExW(0, FormClass, L"", style, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                        (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
-                        TOwnerWindow::OwnerWindow(), nullptr, GetModuleHandleW(nullptr), this);
+    handle_ = CreateWindowExW(
+        0, MAKEINTATOM(windowClass), L"", style, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+        (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, TOwnerWindow::OwnerWindow(),
+        nullptr, GetModuleHandleW(nullptr), this);
     if (handle_ == nullptr) {
         throw std::runtime_error("window could not be created");
     }
@@ -93,7 +97,12 @@ TForm* TForm::FromHandle(HWND window) {
         return nullptr;
     }
     const HWND root = GetAncestor(window, GA_ROOT);
-    if (root == nullptr || GetClassLongPtrW(root, GCW_ATOM) != RegisterFormClass(WindowProc)) {
+    if (root == nullptr) {
+        return nullptr;
+    }
+    const auto atom = static_cast<ATOM>(GetClassLongPtrW(root, GCW_ATOM));
+    if (atom != RegisterFormClass(WindowProc, false) &&
+        atom != RegisterFormClass(WindowProc, true)) {
         return nullptr;
     }
     return reinterpret_cast<TForm*>(GetWindowLongPtrW(root, GWLP_USERDATA));
@@ -149,10 +158,6 @@ void TForm::ShowPlaced() {
     }
     if (!placed_) {
         placed_ = true;
-        if (icon_ != nullptr) {
-            SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-            SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-        }
         RECT frame{};
         GetWindowRect(handle_, &frame);
         const int width = frame.right - frame.left;
@@ -269,14 +274,6 @@ std::string TForm::Caption() const {
     wchar_t text[256] = {};
     GetWindowTextW(handle_, text, 256);
     return Narrow(text);
-}
-
-void TForm::SetIcon(HICON icon) {
-    icon_ = icon;
-    if (placed_) {
-        SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-        SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-    }
 }
 
 void TForm::SetActiveControl(TWinControl* control) {

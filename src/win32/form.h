@@ -28,13 +28,15 @@ struct TBorderIcons {
     bool Maximize = true;
 };
 
-// How a form's window is made: its frame and the size of its client area (none: 320 x 240
-// pixels for the whole window).
+// How a form's window is made: its frame, the size of its client area (none: 320 x 240 pixels
+// for the whole window), and whether its caption bar shows the program icon (given by the
+// window class; WM_GETICON gives none) or the system's default.
 struct TFormFrame {
     TBorderStyle Border = TBorderStyle::Single;
     TBorderIcons Icons{};
     int ClientWidth = 0;
     int ClientHeight = 0;
+    bool ProgramIcon = false;
 };
 
 // A top-level window of the program, owned by the application window (no taskbar entry of its
@@ -109,9 +111,6 @@ public:
     std::string Caption() const;
     void SetFont(TFontRef font) { font_ = std::move(font); }
     const TFontRef& Font() const override { return font_; }
-    // The icon of the caption bar (big and small), given to the window when it is first shown:
-    // nobody sees it before, and under Wine each icon costs X requests.
-    void SetIcon(HICON icon);
 
     // Makes a control of class C on this form; the form owns it.
     template <class C, class... Args> C* Add(Args&&... args) {
@@ -178,7 +177,6 @@ private:
     bool main_ = false;
     bool created_ = false;
     bool placed_ = false;
-    HICON icon_ = nullptr;
 };
 
 } // namespace vorla::win32

@@ -24,11 +24,11 @@ TForm2::TForm2()
     : TForm({.Border = TBorderStyle::Single,
              .Icons = {.SystemMenu = true, .Minimize = true, .Maximize = false},
              .ClientWidth = 688,
-             .ClientHeight = 446})
+             .ClientHeight = 446,
+             .ProgramIcon = true})
     , game_(WordList, *this) {
     SetCaption(WindowCaption);
     SetColor(Maroon);
-    SetIcon(LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
 
     // The stored captions give the labels their first sizes; every game replaces them before
     // the window is first seen.

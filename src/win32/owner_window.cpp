@@ -30,6 +30,14 @@ HWND TOwnerWindow::OwnerWindow() {
     return owner != nullptr ? owner->handle_ : nullptr;
 }
 
+HICON TOwnerWindow::ProgramIcon() {
+    static const HICON icon = [] {
+        const HICON program = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+        return program != nullptr ? program : LoadIconW(nullptr, IDI_APPLICATION);
+    }();
+    return icon;
+}
+
 const std::string& TOwnerWindow::Title() {
     return TitleText();
 }

@@ -24,6 +24,10 @@ public:
     static HWND OwnerWindow();
     HWND Handle() const { return handle_; }
 
+    // The program icon (resource MAINICON, else the system's application icon), shared: the
+    // taskbar entry and the caption bars show it.
+    static HICON ProgramIcon();
+
 protected:
     TOwnerWindow() = default;
     ~TOwnerWindow() = default;

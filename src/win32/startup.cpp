@@ -54,7 +54,12 @@ int RunProgram() {
         application.CreateForm(Form3);
         const bool measuring = QuitAfterFirstPaint();
         if (measuring) {
+            // The measured start-up ends with the title window and its button painted, as the
+            // yardstick's (bench/minimal_win32_window.cpp) does: after the window's first paint
+            // its child windows are painted at once, then the loop ends. Without this, WM_QUIT
+            // would come before the button's WM_PAINT.
             Form1->OnPainted = [] {
+                RedrawWindow(Form1->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
                 TApplication::Terminate();
             };
         }

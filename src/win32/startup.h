@@ -15,8 +15,8 @@ namespace vorla::win32 {
 //  5. the windows are destroyed (Form1, Form2 and Form3 are null again) and the word list's
 //     words released.
 // Returns the exit code, 0. With VORLA_QUIT_AFTER_FIRST_PAINT=1 in the environment the run ends
-// as soon as the title window has been painted once (start-up measurements): the process ends
-// there, and step 5 is left to the system.
+// as soon as the title window and its button have been painted once (start-up measurements):
+// the process ends there, and step 5 is left to the system.
 int RunProgram();
 
 } // namespace vorla::win32

@@ -19,9 +19,9 @@ TForm1::TForm1()
     : TForm({.Border = TBorderStyle::Single,
              .Icons = {.SystemMenu = true, .Minimize = true, .Maximize = true},
              .ClientWidth = ClientWidth,
-             .ClientHeight = ClientHeight}) {
+             .ClientHeight = ClientHeight,
+             .ProgramIcon = true}) {
     SetCaption(WindowCaption);
-    SetIcon(LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
 
     // The picture is one row taller than the client area: its bottom row stays hidden.
     Image1 = Add<TImage>(0, 0, 241, 250);

@@ -465,16 +465,16 @@ TEST(Win32GameLayout, WindowAndLabelsAsTheGameShowsThem) {
 TEST(Win32GameLayout, CaptionBarShowsTheProgramIcon) {
     GameRig rig;
     TBoxCatcher catcher;
-    LRESULT big = 0;
-    LRESULT small = 0;
+    HICON big = nullptr;
+    HICON small = nullptr;
     RunModal(rig.Window, [&] {
-        big = SendMessageW(rig.Window.Handle(), WM_GETICON, ICON_BIG, 0);
-        small = SendMessageW(rig.Window.Handle(), WM_GETICON, ICON_SMALL, 0);
+        big = testing::ShownIcon(rig.Window.Handle(), ICON_BIG);
+        small = testing::ShownIcon(rig.Window.Handle(), ICON_SMALL);
     });
     const HICON program = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
     ASSERT_NE(program, nullptr);
-    EXPECT_EQ(reinterpret_cast<HICON>(big), program);
-    EXPECT_EQ(reinterpret_cast<HICON>(small), program);
+    EXPECT_EQ(big, program);
+    EXPECT_EQ(small, program);
 }
 
 } // namespace

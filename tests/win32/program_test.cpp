@@ -119,16 +119,16 @@ TEST(Win32Program, StartsOnTheTitleWindowWithTheListLoadedAndEndsWhenItCloses) {
 
 TEST(Win32Program, TitleWindowAndTaskbarEntryShowTheProgramIcon) {
     TBoxCatcher catcher;
-    std::vector<LRESULT> icons;
+    std::vector<HICON> icons;
     RunProgramWith([&] {
         for (const HWND window : {Form1->Handle(), GetWindow(Form1->Handle(), GW_OWNER)}) {
-            icons.push_back(SendMessageW(window, WM_GETICON, ICON_BIG, 0));
-            icons.push_back(SendMessageW(window, WM_GETICON, ICON_SMALL, 0));
+            icons.push_back(testing::ShownIcon(window, ICON_BIG));
+            icons.push_back(testing::ShownIcon(window, ICON_SMALL));
         }
     });
     const HICON program = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
     ASSERT_NE(program, nullptr);
-    EXPECT_EQ(icons, std::vector<LRESULT>(4, reinterpret_cast<LRESULT>(program)));
+    EXPECT_EQ(icons, std::vector<HICON>(4, program));
 }
 
 TEST(Win32Program, EnterAndSpaceOpenTheGameWindowEscDoesNothingAndTheTitleWaitsDisabled) {

@@ -208,8 +208,11 @@ TEST(Win32ProposalDialog, BorderlessYellowWithARedFrameAndGlyphsLeftOfTheCaption
     std::vector<std::string> captions;
     std::vector<bool> groundShown;
     std::vector<int> glyphGap;
+    std::vector<HICON> icons;
     RunModal(rig.Dialog, [&] {
         const HWND dialog = rig.Dialog.Handle();
+        // No icon of its own: the window manager's default, not the program's.
+        icons = {testing::ShownIcon(dialog, ICON_BIG), testing::ShownIcon(dialog, ICON_SMALL)};
         GetClientRect(dialog, &client);
         style = GetWindowLongPtrW(dialog, GWL_STYLE);
         frame = {testing::PixelAt(dialog, 4, 100),   testing::PixelAt(dialog, 100, 4),
@@ -232,6 +235,7 @@ TEST(Win32ProposalDialog, BorderlessYellowWithARedFrameAndGlyphsLeftOfTheCaption
     EXPECT_EQ(client.right, 358);
     EXPECT_EQ(client.bottom, 184);
     EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME), 0);
+    EXPECT_EQ(icons, (std::vector<HICON>{nullptr, nullptr}));
     EXPECT_EQ(frame, std::vector<COLORREF>(6, RGB(255, 0, 0)));
     EXPECT_EQ(inside, RGB(255, 255, 0));
     EXPECT_EQ(captions, (std::vector<std::string>{"OK", "Annuler"}));

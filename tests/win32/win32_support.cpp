@@ -80,6 +80,14 @@ std::string WindowText(HWND window) {
     return win32::Narrow(text);
 }
 
+HICON ShownIcon(HWND window, WPARAM size) {
+    if (const LRESULT own = SendMessageW(window, WM_GETICON, size, 0); own != 0) {
+        return reinterpret_cast<HICON>(own);
+    }
+    return reinterpret_cast<HICON>(
+        GetClassLongPtrW(window, size == ICON_BIG ? GCLP_HICON : GCLP_HICONSM));
+}
+
 std::string ClassName(HWND window) {
     std::array<wchar_t, 128> name{};
     GetClassNameW(window, name.data(), static_cast<int>(name.size()));

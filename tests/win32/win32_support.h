@@ -102,6 +102,10 @@ win32::TModalResult RunModal(win32::TForm& form, const std::function<void()>& wh
 // The windows of this program at the top level (the system's input-method windows left out).
 std::vector<HWND> ProgramWindows();
 
+// The icon that `window`'s caption bar and taskbar entry show, ICON_BIG or ICON_SMALL: its own
+// (WM_GETICON), else its window class's. Null when it has neither (the system's default shows).
+HICON ShownIcon(HWND window, WPARAM size);
+
 std::string WindowText(HWND window);
 std::string ClassName(HWND window);
 
