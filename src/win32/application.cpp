@@ -9,7 +9,7 @@
 namespace vorla::win32 {
 namespace {
 
-constexpr wchar_t ApplicationClass[] = L"VorlaApplication";
+constexpr const wchar_t* ApplicationClass = L"VorlaApplication";
 
 TApplication* current = nullptr;
 

@@ -4,6 +4,7 @@
 #include "win32/message_boxes.h"
 #include "win32/text.h"
 
+#include <algorithm>
 #include <commctrl.h>
 #include <uxtheme.h>
 #include <vssym32.h>
@@ -12,9 +13,17 @@ namespace vorla::win32 {
 namespace {
 
 // The window property that leads from a control's window to its TWinControl.
-constexpr wchar_t ControlProperty[] = L"VorlaControl";
+constexpr const wchar_t* ControlProperty = L"VorlaControl";
 
 } // namespace
+
+std::string WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(std::max(GetWindowTextLengthW(window), 0)) + 1,
+                      L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return Narrow(text);
+}
 
 // ---- TControl, TGraphicControl ----
 
@@ -80,12 +89,10 @@ void TLabel::Paint(HDC dc) const {
 
 TShape::TShape(TControlParent& parent, int left, int top, int width, int height,
                COLORREF brushColor, COLORREF penColor, int penWidth)
-    : TGraphicControl(parent)
+    : TGraphicControl(parent, RECT{left, top, left + width, top + height})
     , brushColor_(brushColor)
     , penColor_(penColor)
-    , penWidth_(penWidth) {
-    TControl::SetBounds(left, top, width, height);
-}
+    , penWidth_(penWidth) {}
 
 void TShape::Paint(HDC dc) const {
     const HBRUSH brush = CreateSolidBrush(brushColor_);
@@ -104,9 +111,7 @@ void TShape::Paint(HDC dc) const {
 // ---- TImage ----
 
 TImage::TImage(TControlParent& parent, int left, int top, int width, int height)
-    : TGraphicControl(parent) {
-    TControl::SetBounds(left, top, width, height);
-}
+    : TGraphicControl(parent, RECT{left, top, left + width, top + height}) {}
 
 void TImage::SetPicture(TBitmap picture) {
     picture_ = std::move(picture);
@@ -228,9 +233,7 @@ TButton::TButton(TControlParent& parent, int left, int top, int width, int heigh
                   RECT{left, top, left + width, top + height}) {}
 
 std::string TButton::Caption() const {
-    wchar_t text[256] = {};
-    GetWindowTextW(Handle(), text, 256);
-    return Narrow(text);
+    return WindowText(Handle());
 }
 
 void TButton::SetDefault(bool value) {

@@ -38,12 +38,18 @@ protected:
     ~TControlParent() = default;
 };
 
+// The text of a window (a caption, a button's text), in Windows-1252.
+std::string WindowText(HWND window);
+
 // A control of a form, placed in the form's client area. Every control belongs to one form,
 // which creates it (TForm::Add) and destroys it.
 class TControl {
 public:
     explicit TControl(TControlParent& parent)
         : parent_(parent) {}
+    TControl(TControlParent& parent, const RECT& bounds)
+        : parent_(parent)
+        , bounds_(bounds) {}
     virtual ~TControl() = default;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;

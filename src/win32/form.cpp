@@ -271,9 +271,7 @@ void TForm::SetCaption(std::string_view caption) {
 }
 
 std::string TForm::Caption() const {
-    wchar_t text[256] = {};
-    GetWindowTextW(handle_, text, 256);
-    return Narrow(text);
+    return WindowText(handle_);
 }
 
 void TForm::SetActiveControl(TWinControl* control) {

@@ -4,6 +4,8 @@
 #include "rules/game_windows.h"
 #include "win32/text.h"
 
+#include <ranges>
+
 namespace vorla::win32 {
 namespace {
 
@@ -79,9 +81,9 @@ TDisabledWindows::~TDisabledWindows() {
 }
 
 void TDisabledWindows::Restore() {
-    for (auto window = disabled_.rbegin(); window != disabled_.rend(); ++window) {
-        if (IsWindow(*window)) {
-            EnableWindow(*window, TRUE);
+    for (const HWND window : std::ranges::reverse_view(disabled_)) {
+        if (IsWindow(window)) {
+            EnableWindow(window, TRUE);
         }
     }
     disabled_.clear();
