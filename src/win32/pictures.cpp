@@ -201,7 +201,7 @@ HBITMAP BitmapOfBytes(ResourceBytes bytes) {
             : 0;
     const std::size_t rowBytes =
         ((static_cast<std::size_t>(header.biWidth) * header.biBitCount + 31) / 32) * 4;
-    const std::size_t rows =
+    const auto rows =
         static_cast<std::size_t>(header.biHeight < 0 ? -header.biHeight : header.biHeight);
     const std::size_t bitsAt = offset + header.biSize + colours * sizeof(RGBQUAD);
     if (colours > 256 || bytes.size() < bitsAt || bytes.size() - bitsAt < rowBytes * rows) {
