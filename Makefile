@@ -54,11 +54,13 @@ test-package:
 	cd $(BUILD_DIR) && ctest --no-tests=error --output-on-failure -L '$(PACKAGE_TESTS)'
 
 # The suite again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, stopping
-# at the first error. Suppressions cover leaks inside system libraries only.
+# at the first error. Suppressions cover leaks inside system libraries only. The program runs
+# several times slower there: the desktop tests give it longer to see a window made active.
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0 \
+	VORLA_DESKTOP_SETTLE_MS=600
 
 test-sanitize:
 	@$(DEPS) play test sanitize

@@ -4,7 +4,7 @@
 #include "rules/game_windows.h"
 #include "win32/text.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace vorla::win32 {
 namespace {
@@ -81,11 +81,12 @@ TDisabledWindows::~TDisabledWindows() {
 }
 
 void TDisabledWindows::Restore() {
-    for (const HWND window : std::ranges::reverse_view(disabled_)) {
+    // Last disabled, first enabled again.
+    std::for_each(disabled_.rbegin(), disabled_.rend(), [](HWND window) {
         if (IsWindow(window)) {
             EnableWindow(window, TRUE);
         }
-    }
+    });
     disabled_.clear();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -15,6 +16,15 @@ namespace {
 const std::string Caption = "Vorla Version 3.0";
 const QSize TitleSize(657, 249);
 const QSize GameSize(688, 446);
+
+// How long the program may take to learn that the window manager made one of its windows
+// active, before the keys meant for that window are sent: longer where the program runs several
+// times slower, as under the sanitizers (VORLA_DESKTOP_SETTLE_MS, in milliseconds).
+int SettleMs() {
+    const char* value = std::getenv("VORLA_DESKTOP_SETTLE_MS");
+    const int ms = value != nullptr ? std::atoi(value) : 0;
+    return ms > 0 ? ms : 200;
+}
 
 class DesktopTest : public ::testing::Test {
 protected:
@@ -34,7 +44,7 @@ protected:
             return found != NoWindow && desktop.ActiveWindow() == found;
         });
         // The window manager has made it active; the program learns it a moment later.
-        TDesktopClient::Pause(200);
+        TDesktopClient::Pause(SettleMs());
         return found;
     }
 
