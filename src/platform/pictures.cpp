@@ -3,6 +3,7 @@
 
 #include "runtime/bitmap_file.h"
 #include "runtime/exceptions.h"
+#include "runtime/little_endian.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -15,15 +16,18 @@
 namespace vorla::platform {
 namespace {
 
+ResourceBytes Bytes(const QByteArray& data) {
+    return {reinterpret_cast<const unsigned char*>(data.constData()),
+            static_cast<std::size_t>(data.size())};
+}
+
 // Windows keeps bitmap resources without the 14-byte file header that Qt's BMP reader wants;
 // rebuild it from the info header when it is missing.
 QByteArray WithBitmapFileHeader(const QByteArray& dib) {
     if (dib.startsWith("BM")) {
         return dib;
     }
-    const auto header =
-        BitmapFileHeader(ResourceBytes(reinterpret_cast<const unsigned char*>(dib.constData()),
-                                       static_cast<std::size_t>(dib.size())));
+    const auto header = BitmapFileHeader(Bytes(dib));
     if (!header) {
         return dib;
     }
@@ -80,27 +84,17 @@ std::vector<QImage> DecodeAll(const QByteArray& data, const char* format) {
     return images;
 }
 
-// The unsigned little-endian number of `count` bytes at `at`, which the caller has checked.
-std::uint32_t ReadLE(const void* at, int count) {
-    const auto* bytes = static_cast<const unsigned char*>(at);
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = (value << 8) | bytes[i];
-    }
-    return value;
-}
-
 // One image of an icon file: a bitmap without its file header, twice as high as the icon, its
 // colours below a 1-bit mask whose set bits are transparent. Null when it is another kind.
 QImage DecodeIconImage(QByteArray dib) {
     constexpr qsizetype InfoHeader = 40;
-    if (dib.size() < InfoHeader || ReadLE(dib.constData(), 4) != InfoHeader) {
+    if (dib.size() < InfoHeader || ReadLE(Bytes(dib), 0, 4) != InfoHeader) {
         return {};
     }
-    const auto width = static_cast<qint32>(ReadLE(dib.constData() + 4, 4));
-    const auto doubleHeight = static_cast<qint32>(ReadLE(dib.constData() + 8, 4));
-    const auto bits = static_cast<int>(ReadLE(dib.constData() + 14, 2));
-    const bool uncompressed = ReadLE(dib.constData() + 16, 4) == 0;
+    const auto width = static_cast<qint32>(ReadLE(Bytes(dib), 4, 4));
+    const auto doubleHeight = static_cast<qint32>(ReadLE(Bytes(dib), 8, 4));
+    const auto bits = static_cast<int>(ReadLE(Bytes(dib), 14, 2));
+    const bool uncompressed = ReadLE(Bytes(dib), 16, 4) == 0;
     if (width < 1 || width > 256 || doubleHeight < 2 || doubleHeight > 512 ||
         doubleHeight % 2 != 0 || bits < 1 || bits > 24 || !uncompressed) {
         return {};
@@ -109,13 +103,11 @@ QImage DecodeIconImage(QByteArray dib) {
     for (int i = 0; i < 4; ++i) { // the colours alone, for the bitmap reader
         dib[8 + i] = static_cast<char>(static_cast<std::uint32_t>(height) >> (8 * i));
     }
-    const auto header =
-        BitmapFileHeader(ResourceBytes(reinterpret_cast<const unsigned char*>(dib.constData()),
-                                       static_cast<std::size_t>(dib.size())));
+    const auto header = BitmapFileHeader(Bytes(dib));
     if (!header) {
         return {};
     }
-    const qsizetype colourStart = qsizetype{ReadLE(header->data() + 10, 4)} - 14;
+    const qsizetype colourStart = qsizetype{ReadLE(*header, 10, 4)} - 14;
     const qsizetype maskStart = colourStart + (qsizetype{width} * bits + 31) / 32 * 4 * height;
     const qsizetype maskStride = (qsizetype{width} + 31) / 32 * 4;
     if (maskStart + maskStride * height > dib.size()) {
@@ -147,25 +139,26 @@ QImage DecodeIconImage(QByteArray dib) {
 // file holds an image of another kind (a PNG, or colours with their own transparency), which
 // is then left to that plug-in.
 std::vector<QImage> DecodeIconFile(const QByteArray& data) {
-    constexpr qsizetype Directory = 6;
-    constexpr qsizetype Entry = 16;
-    if (data.size() < Directory || ReadLE(data.constData(), 2) != 0 ||
-        ReadLE(data.constData() + 2, 2) != 1) {
+    constexpr std::size_t Directory = 6;
+    constexpr std::size_t Entry = 16;
+    const ResourceBytes bytes = Bytes(data);
+    if (bytes.size() < Directory || ReadLE(bytes, 0, 2) != 0 || ReadLE(bytes, 2, 2) != 1) {
         return {};
     }
-    const qsizetype count = ReadLE(data.constData() + 4, 2);
+    const std::size_t count = ReadLE(bytes, 4, 2);
     std::vector<QImage> images;
-    for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype entry = Directory + Entry * i;
-        if (entry + Entry > data.size()) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t entry = Directory + Entry * i;
+        if (entry + Entry > bytes.size()) {
             return {};
         }
-        const qsizetype size = ReadLE(data.constData() + entry + 8, 4);
-        const qsizetype offset = ReadLE(data.constData() + entry + 12, 4);
-        if (offset > data.size() || size > data.size() - offset) {
+        const std::size_t size = ReadLE(bytes, entry + 8, 4);
+        const std::size_t offset = ReadLE(bytes, entry + 12, 4);
+        if (offset > bytes.size() || size > bytes.size() - offset) {
             return {};
         }
-        QImage image = DecodeIconImage(data.mid(offset, size));
+        QImage image =
+            DecodeIconImage(data.mid(static_cast<qsizetype>(offset), static_cast<qsizetype>(size)));
         if (image.isNull()) {
             return {};
         }

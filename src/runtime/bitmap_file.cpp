@@ -1,20 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "runtime/bitmap_file.h"
 
+#include "runtime/little_endian.h"
+
 #include <cstdint>
 
 namespace vorla {
-namespace {
-
-std::uint32_t ReadLE(ResourceBytes bytes, std::size_t at, int count) {
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
-    }
-    return value;
-}
-
-} // namespace
 
 std::optional<std::array<unsigned char, 14>> BitmapFileHeader(ResourceBytes dib) {
     if (dib.size() < 16) {

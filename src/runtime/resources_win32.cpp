@@ -7,6 +7,7 @@
 // sees the same bytes for a resource.
 #include "runtime/bitmap_file.h"
 #include "runtime/embedded_resources.h"
+#include "runtime/little_endian.h"
 
 #include <cstdint>
 #include <map>
@@ -47,14 +48,6 @@ std::optional<ResourceBytes> Load(const wchar_t* name, const wchar_t* kind) {
     // Resource data is mapped with the executable and needs no freeing.
     return ResourceBytes(static_cast<const unsigned char*>(bytes),
                          ::SizeofResource(program, found));
-}
-
-std::uint32_t ReadLE(ResourceBytes bytes, std::size_t at, int count) {
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
-    }
-    return value;
 }
 
 void AppendLE(std::vector<unsigned char>& out, std::uint32_t value, int count) {
