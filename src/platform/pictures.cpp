@@ -103,19 +103,17 @@ QImage DecodeIconImage(QByteArray dib) {
     for (int i = 0; i < 4; ++i) { // the colours alone, for the bitmap reader
         dib[8 + i] = static_cast<char>(static_cast<std::uint32_t>(height) >> (8 * i));
     }
-    const auto header = BitmapFileHeader(Bytes(dib));
-    if (!header) {
-        return {};
+    const QByteArray file = WithBitmapFileHeader(dib);
+    if (file.size() == dib.size()) {
+        return {}; // no header could be made from it
     }
-    const qsizetype colourStart = qsizetype{ReadLE(*header, 10, 4)} - 14;
+    const qsizetype colourStart =
+        qsizetype{ReadLE(Bytes(file), 10, 4)} - (file.size() - dib.size());
     const qsizetype maskStart = colourStart + (qsizetype{width} * bits + 31) / 32 * 4 * height;
     const qsizetype maskStride = (qsizetype{width} + 31) / 32 * 4;
     if (maskStart + maskStride * height > dib.size()) {
         return {};
     }
-    QByteArray file(reinterpret_cast<const char*>(header->data()),
-                    static_cast<qsizetype>(header->size()));
-    file.append(dib);
     const std::vector<QImage> colours = DecodeAll(file, "bmp");
     if (colours.empty() || colours.front().size() != QSize(width, height)) {
         return {};
