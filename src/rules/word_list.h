@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,12 +35,23 @@ public:
     std::int32_t WordCount() const { return wordCount_; }
 
 private:
-    // The text as loaded, and where each line's word ends in it; a word starts past the line end
-    // of the word before it. One copy of the text and one small array, rather than one string
-    // per word: the list is loaded at start-up, where each allocation and each fresh page of
-    // memory costs.
-    std::string bytes_;
-    std::vector<std::uint32_t> ends_;
+    // Lines between two entries of the index of line starts.
+    static constexpr std::size_t IndexStep = 64;
+
+    // Takes `text` as the list: read in place when it lasts as long as the program (the list the
+    // program carries), else copied.
+    void Assign(std::string_view text, bool lastsForProgram);
+    std::string_view Text() const { return inPlace_ ? std::string_view(inPlace_, size_) : copy_; }
+
+    // The text is not split into words at start-up: only the lines are counted, and where every
+    // IndexStep-th line starts is noted; a word is found from the nearest noted line. The
+    // program's own list is read where it lies. Each allocation and each fresh page of memory
+    // costs at start-up, and a question reads a single word.
+    std::string copy_;
+    const char* inPlace_ = nullptr;     // the text, when read in place
+    std::size_t size_ = 0;              // its length, when read in place
+    std::vector<std::uint32_t> starts_; // where lines 0, IndexStep, 2 * IndexStep, ... start
+    std::size_t lineCount_ = 0;
     std::int32_t wordCount_ = 0;
 };
 

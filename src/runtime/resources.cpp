@@ -50,6 +50,12 @@ ResourceBytes FindResource(std::string_view name, ResourceType type) {
     return *bytes;
 }
 
+bool IsProgramResource(ResourceBytes bytes) {
+    return std::none_of(Overrides().begin(), Overrides().end(), [&](const Override& o) {
+        return o.bytes && o.bytes->data() == bytes.data() && o.bytes->size() == bytes.size();
+    });
+}
+
 ScopedResource::ScopedResource(std::string name, ResourceType type, ResourceBytes bytes)
     : id_(Add(std::move(name), type, bytes)) {}
 

@@ -15,6 +15,10 @@ namespace vorla {
 // Throws EResNotFound ("Ressource <name> non trouvée") when the program has no such resource.
 ResourceBytes FindResource(std::string_view name, ResourceType type);
 
+// Whether `bytes`, as FindResource gave them, are the program's own, which last as long as it
+// runs, rather than bytes a ScopedResource put in place, which last only while it lives.
+bool IsProgramResource(ResourceBytes bytes);
+
 // Puts `bytes` under `name` for as long as the object lives, shadowing any embedded resource of
 // the same name and type; the bytes must outlive it. Lets tests give the program another word
 // list or a broken picture without a second build.

@@ -45,5 +45,12 @@ TEST(Resources, ScopedResourceShadowsThenRestores) {
     EXPECT_EQ(AsText(FindResource("LISTE", ResourceType::RCData)).substr(0, 3), "A\r\n");
 }
 
+TEST(Resources, OnlyTheProgramsOwnBytesLastForTheProgram) {
+    EXPECT_TRUE(IsProgramResource(FindResource("LISTE", ResourceType::RCData)));
+    const ScopedResource list("LISTE", ResourceType::RCData, std::string_view("ZOO\r\n"));
+    EXPECT_FALSE(IsProgramResource(FindResource("LISTE", ResourceType::RCData)));
+    EXPECT_TRUE(IsProgramResource(FindResource("TITRE", ResourceType::RCData)));
+}
+
 } // namespace
 } // namespace vorla

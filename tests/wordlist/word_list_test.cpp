@@ -5,12 +5,14 @@
 #include "runtime/random.h"
 #include "runtime/resources.h"
 
+#include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vorla {
@@ -147,6 +149,76 @@ TEST(WordList, ResourceInAnyFormatGivesItsLines) {
     EXPECT_EQ(list.WordCount(), 4);
     EXPECT_EQ(Words(list), (std::vector<std::string>{"ZOO", "A", "", "B"}));
 }
+
+TEST(WordList, ListPutInPlaceForAWhileIsKeptAfterIt) {
+    TWordList list;
+    {
+        std::string text = "ZOO\r\nZOOS\r\n";
+        const ScopedResource scoped("LISTE", ResourceType::RCData, std::string_view(text));
+        list.LoadFromResource();
+        text.assign(text.size(), 'X');
+    }
+    EXPECT_EQ(list.WordCount(), 2);
+    EXPECT_EQ(Words(list), (std::vector<std::string>{"ZOO", "ZOOS"}));
+}
+
+// --- Long lists ---------------------------------------------------------------------------------
+
+// `count` words of 0 to 20 letters, their line ends turning through CR LF, LF and CR, so that
+// words and line ends fall at every place of the eight-byte blocks the list is read in, and
+// across them; the last line end left out when `openEnd`.
+std::pair<std::string, std::vector<std::string>> MakeList(std::size_t count, bool openEnd) {
+    static constexpr std::array<const char*, 3> lineEnds = {"\r\n", "\n", "\r"};
+    std::string text;
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < count; ++i) {
+        words.emplace_back(i % 21, static_cast<char>('A' + i % 26));
+        text += words.back();
+        if (i + 1 < count || !openEnd) {
+            text += lineEnds[i % 3];
+        }
+    }
+    if (openEnd && !words.empty() && words.back().empty()) {
+        words.pop_back(); // nothing after the last line end: no line
+    }
+    return {text, words};
+}
+
+struct LongListRow {
+    std::string name;
+    std::size_t count;
+    bool openEnd;
+};
+
+void PrintTo(const LongListRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class LongList : public ::testing::TestWithParam<LongListRow> {};
+
+TEST_P(LongList, EveryWordIsFoundFromTextAndFromResource) {
+    const auto [text, words] = MakeList(GetParam().count, GetParam().openEnd);
+    TWordList fromText;
+    fromText.LoadFromText(text);
+    EXPECT_EQ(Words(fromText), words);
+
+    const ScopedResource resource("LISTE", ResourceType::RCData, std::string_view(text));
+    TWordList fromResource;
+    fromResource.LoadFromResource();
+    EXPECT_EQ(fromResource.WordCount(), static_cast<std::int32_t>(words.size()));
+    EXPECT_EQ(Words(fromResource), words);
+}
+
+INSTANTIATE_TEST_SUITE_P(WordList, LongList,
+                         ::testing::Values(LongListRow{"One", 1, false},
+                                           LongListRow{"SixtyThree", 63, false},
+                                           LongListRow{"SixtyFour", 64, false},
+                                           LongListRow{"SixtyFive", 65, true},
+                                           LongListRow{"HundredTwentyEight", 128, true},
+                                           LongListRow{"HundredTwentyNine", 129, false},
+                                           LongListRow{"Thousand", 1000, false},
+                                           LongListRow{"ThousandOpen", 1000, true}),
+                         testing::RowName());
 
 // --- Random pick --------------------------------------------------------------------------------
 
