@@ -90,6 +90,10 @@ void TForm::setVisible(bool visible) {
         QWidget::setVisible(visible);
         return;
     }
+    if (fontWhenShown_) {
+        setFont(*fontWhenShown_);
+        fontWhenShown_.reset();
+    }
     if (OnShow) {
         RunHandler(OnShow);
     }
@@ -191,6 +195,14 @@ void TForm::SetColor(const QColor& color) {
 
 void TForm::SetCaption(std::string_view caption) {
     setWindowTitle(FromWin1252(caption));
+}
+
+void TForm::SetFontWhenShown(const QFont& font) {
+    if (isVisible()) {
+        setFont(font);
+    } else {
+        fontWhenShown_ = font;
+    }
 }
 
 void TForm::SetDefaultButton(QPushButton* button) {

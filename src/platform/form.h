@@ -4,10 +4,12 @@
 #include "platform/events.h"
 #include "platform/modal_result.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 class QAbstractButton;
@@ -89,6 +91,10 @@ public:
     void SetClientSize(int width, int height); // fixed: the user cannot resize the form
     void SetColor(const QColor& color);
     void SetCaption(std::string_view caption); // Windows-1252
+    // Gives the form `font` when it is next shown, before OnShow (at once if it is visible). A
+    // line edit lays its text out in its font as soon as it gets one, and the first text laid
+    // out in a face and size loads it: a form hidden at start-up need not pay for that then.
+    void SetFontWhenShown(const QFont& font);
 
     // The buttons that Enter and Esc click (see above); null for none.
     void SetDefaultButton(QPushButton* button);
@@ -120,6 +126,7 @@ private:
     bool loopExitRequested_ = false;
     bool created_ = false;
     bool placed_ = false;
+    std::optional<QFont> fontWhenShown_;
     QPointer<QWidget> owner_; // the window a form being shown modally belongs to
     QPointer<QPushButton> defaultButton_;
     QPointer<QPushButton> cancelButton_;

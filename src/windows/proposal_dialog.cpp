@@ -56,11 +56,12 @@ TForm3::TForm3() {
     SetClientSize(358, 184);
     SetColor(Yellow);
     SetCaption("Form3");
-    setFont(platform::WindowFont());
+    // The dialog is first shown long after start-up: its field need not load the font then.
+    SetFontWhenShown(platform::WindowFont());
 
     // The label and the bands are painted on the dialog's surface, the label first; the field
     // and the buttons lie above them. The right and bottom bands reach past the dialog's edge.
-    Label1 = platform::MakeLabel(this, 16, 24, "Proposition", font(),
+    Label1 = platform::MakeLabel(this, 16, 24, "Proposition", platform::WindowFont(),
                                  QApplication::palette().color(QPalette::WindowText));
     Shape1 = MakeBand(this, 0, 0, 361, 9);
     Shape2 = MakeBand(this, 0, 0, 9, 185);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/fonts.h"
 #include "platform/windows1252.h"
 #include "row_name.h"
 #include "runtime/resources.h"
@@ -366,7 +367,13 @@ TEST_F(ProposalDialogTest, LayoutIsAsDesigned) {
     EXPECT_EQ(dialog.BitBtn2->geometry(), QRect(248, 120, 83, 33));
     EXPECT_EQ(dialog.BitBtn1->text(), QStringLiteral("OK"));
     EXPECT_EQ(dialog.BitBtn2->text(), QStringLiteral("Annuler"));
-    EXPECT_EQ(dialog.font().pixelSize(), 11);
+    // The font is the dialog's, and its controls', from its first showing on.
+    Show([&] {
+        EXPECT_EQ(dialog.font(), platform::WindowFont());
+        EXPECT_EQ(dialog.Edit1->font(), platform::WindowFont());
+        EXPECT_EQ(dialog.BitBtn1->font(), platform::WindowFont());
+        EXPECT_EQ(dialog.Label1->font(), platform::WindowFont());
+    });
 }
 
 TEST_F(ProposalDialogTest, FrameIsRedAroundAYellowInside) {

@@ -72,6 +72,28 @@ TEST(Form, OnShowRunsBeforeTheFormIsVisible) {
     EXPECT_FALSE(form.shownWhileVisible);
 }
 
+TEST(Form, FontGivenForTheShowingIsTheFormsAndItsControlsBeforeOnShow) {
+    SampleForm form;
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(17);
+    form.SetFontWhenShown(font);
+    EXPECT_NE(form.edit->font().pixelSize(), 17) << "the field's text is not laid out in it yet";
+    QFont seenByOnShow;
+    form.OnShow = [&] {
+        seenByOnShow = form.edit->font();
+    };
+    RunModal(form, [&] { EXPECT_EQ(form.font(), font); });
+    EXPECT_EQ(seenByOnShow, font);
+
+    // Given to a visible form, a font is its own at once.
+    QFont larger = font;
+    larger.setPixelSize(23);
+    RunModal(form, [&] {
+        form.SetFontWhenShown(larger);
+        EXPECT_EQ(form.yes->font(), larger);
+    });
+}
+
 TEST(Form, ResultSetInAHandlerClosesOnlyAfterTheHandler) {
     SampleForm form(false);
     bool visibleAfterSetting = false;
