@@ -13,8 +13,8 @@
 # depend on the machine's load, so they compare two builds fairly on a busy machine.
 #
 # The two programs take turns, so that both see the same machine load. Reports for each the
-# median wall time and the median peak resident memory (GNU time), and the ratios;
-# the goal is at most 1.15 times the minimal program's figures. Wall times come from hyperfine
+# median wall time, the median peak resident memory and minor page faults (GNU time), and the
+# ratios; the goal is at most 1.15 times the minimal program's figures. Wall times come from hyperfine
 # when it is installed (no wrapper process), else from the clock around each run.
 set -eu
 if [ "${1:-}" = --steps ]; then
@@ -42,9 +42,10 @@ trap 'rm -rf "$work"' EXIT
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Peak memory of one run, in kB.
+# Peak memory of one run, in kB, and its minor page faults: each first touch of a page of memory
+# is a trip into the kernel, dear on a virtual machine (over 10 us each on some).
 peak_rss() {
-    /usr/bin/time -f '%M' -o "$work/rss" "$1" >/dev/null 2>&1
+    /usr/bin/time -f '%M %R' -o "$work/rss" "$1" >/dev/null 2>&1
     cat "$work/rss"
 }
 
@@ -94,16 +95,18 @@ fi
 
 program_wall=$(median <"$work/program.wall")
 minimal_wall=$(median <"$work/minimal.wall")
-program_rss=$(median <"$work/program.rss")
-minimal_rss=$(median <"$work/minimal.rss")
+program_rss=$(cut -d' ' -f1 "$work/program.rss" | median)
+minimal_rss=$(cut -d' ' -f1 "$work/minimal.rss" | median)
+program_faults=$(cut -d' ' -f2 "$work/program.rss" | median)
+minimal_faults=$(cut -d' ' -f2 "$work/minimal.rss" | median)
 
 awk -v runs="$runs" -v tool="$wall_tool" -v pw="$program_wall" -v mw="$minimal_wall" \
-    -v pr="$program_rss" -v mr="$minimal_rss" 'BEGIN {
+    -v pr="$program_rss" -v mr="$minimal_rss" -v pf="$program_faults" -v mf="$minimal_faults" 'BEGIN {
     printf "Start-up to the title window painted, %d runs each (offscreen platform)\n", runs
-    printf "%-10s %16s %16s\n", "", "median wall", "median peak RSS"
-    printf "%-10s %13.1f ms %13.1f MB\n", "vorla", pw * 1000, pr / 1024
-    printf "%-10s %13.1f ms %13.1f MB\n", "minimal", mw * 1000, mr / 1024
-    printf "%-10s %15.2fx %15.2fx   (goal: at most 1.15x)\n", "ratio", pw / mw, pr / mr
-    printf "wall time by %s; peak RSS by GNU time\n", tool
+    printf "%-10s %16s %16s %13s\n", "", "median wall", "median peak RSS", "page faults"
+    printf "%-10s %13.1f ms %13.1f MB %13d\n", "vorla", pw * 1000, pr / 1024, pf
+    printf "%-10s %13.1f ms %13.1f MB %13d\n", "minimal", mw * 1000, mr / 1024, mf
+    printf "%-10s %15.2fx %15.2fx %12.2fx   (goal: at most 1.15x)\n", "ratio", pw / mw, pr / mr, pf / mf
+    printf "wall time by %s; peak RSS and minor page faults by GNU time\n", tool
 }'
 
