@@ -14,8 +14,8 @@
 #
 # The two programs take turns, so that both see the same machine load. Reports for each the
 # median wall time, the median peak resident memory and minor page faults (GNU time), and the
-# ratios; the goal is at most 1.15 times the minimal program's figures. Wall times come from hyperfine
-# when it is installed (no wrapper process), else from the clock around each run.
+# ratios; the goal is at most 1.15 times the minimal program's figures. Wall times come from
+# hyperfine when it is installed (no wrapper process), else from the clock around each run.
 set -eu
 if [ "${1:-}" = --steps ]; then
     exec python3 "$(dirname "$0")/startup_steps.py" "${2:-build}"
