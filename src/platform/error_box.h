@@ -24,13 +24,7 @@ void ShowException(std::exception_ptr error) noexcept;
 // Runs one event handler; an exception that escapes it is shown by ShowException. Returns true
 // when the handler returned normally.
 template <class Handler> bool RunHandler(Handler&& handler) noexcept {
-    try {
-        std::forward<Handler>(handler)();
-        return true;
-    } catch (...) {
-        ShowException(std::current_exception());
-        return false;
-    }
+    return RunGuarded(std::forward<Handler>(handler), ShowException);
 }
 
 } // namespace vorla::platform

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace vorla {
 
@@ -35,5 +36,19 @@ public:
 // The text shown for an error that escapes an event handler: the Windows-1252 Message() of a
 // vorla::Exception, what() of any other std::exception, a fixed text for anything else.
 std::string ExceptionText(std::exception_ptr error);
+
+// Runs one event handler; an exception that escapes it goes to `showError` (which must not
+// throw), and the program goes on in the state the handler left. Returns true when the handler
+// returned normally. Each front end's RunHandler gives it that front end's error box.
+template <class Handler, class ErrorShower>
+bool RunGuarded(Handler&& handler, ErrorShower&& showError) noexcept {
+    try {
+        std::forward<Handler>(handler)();
+        return true;
+    } catch (...) {
+        std::forward<ErrorShower>(showError)(std::current_exception());
+        return false;
+    }
+}
 
 } // namespace vorla

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "runtime/exceptions.h"
 #include "win32/modal_result.h"
 
 #include <exception>
@@ -37,13 +38,7 @@ void ShowException(std::exception_ptr error) noexcept;
 // Runs one event handler; an error that escapes it is shown by ShowException, and the program
 // goes on in the state the handler left. Returns true when the handler returned normally.
 template <class Handler> bool RunHandler(Handler&& handler) noexcept {
-    try {
-        std::forward<Handler>(handler)();
-        return true;
-    } catch (...) {
-        ShowException(std::current_exception());
-        return false;
-    }
+    return RunGuarded(std::forward<Handler>(handler), ShowException);
 }
 
 } // namespace vorla::win32
