@@ -4,6 +4,7 @@
 #include "win32/form.h"
 #include "win32_support.h"
 
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -33,10 +34,10 @@ struct FormRig {
 };
 
 std::string Hex(COLORREF colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02X%02X%02X", GetRValue(colour), GetGValue(colour),
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "%02X%02X%02X", GetRValue(colour), GetGValue(colour),
                   GetBValue(colour));
-    return text;
+    return text.data();
 }
 
 // ---- What is set before the form's window exists ----
