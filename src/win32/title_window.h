@@ -20,7 +20,10 @@ public:
     // The dark brown of the background, #1F1106.
     static constexpr COLORREF BackgroundColor = RGB(31, 17, 6);
 
-    TImage* Image1;   // the title picture, resource "TITRE"
+    // The RCData resource of the title picture.
+    static constexpr const char* TitlePicture = "TITRE";
+
+    TImage* Image1;   // the title picture
     TLabel* Label1;   // "VORLA"
     TButton* Button1; // "COMMENCER", the default button
 
