@@ -4,7 +4,6 @@
 #include "runtime/exceptions.h"
 
 #include <cstring>
-#include <exception>
 #include <objbase.h>
 #include <string>
 #include <utility>
@@ -171,49 +170,8 @@ void TBitmap::Draw(HDC dc, int x, int y) const {
     DeleteDC(source);
 }
 
-namespace {
-
-TPicturePrefetch* livePrefetch = nullptr;
-
-} // namespace
-
-TPicturePrefetch::TPicturePrefetch(std::string_view name)
-    : name_(name) {
-    // The resource is looked up here, on the user-interface thread; a missing one is left to
-    // LoadPicture, which reports it.
-    try {
-        bytes_ = FindResource(name, ResourceType::RCData);
-        picture_ = std::async(std::launch::async, Decode, bytes_);
-    } catch (const std::exception&) {
-        return; // no thread: LoadPicture decodes the picture itself
-    }
-    livePrefetch = this;
-}
-
-TPicturePrefetch::~TPicturePrefetch() {
-    if (livePrefetch == this) {
-        livePrefetch = nullptr;
-    }
-    if (picture_.valid()) {
-        picture_.wait();
-    }
-}
-
-std::optional<TBitmap> TPicturePrefetch::Take(std::string_view name, ResourceBytes bytes) {
-    TPicturePrefetch* const prefetch = livePrefetch;
-    // The same bytes: a resource put in place meanwhile (by a test) is decoded afresh.
-    if (prefetch == nullptr || prefetch->name_ != name || prefetch->bytes_.data() != bytes.data() ||
-        prefetch->bytes_.size() != bytes.size()) {
-        return std::nullopt;
-    }
-    livePrefetch = nullptr;
-    return prefetch->picture_.get();
-}
-
 TBitmap LoadPicture(std::string_view name) {
-    const ResourceBytes bytes = FindResource(name, ResourceType::RCData);
-    std::optional<TBitmap> prefetched = TPicturePrefetch::Take(name, bytes);
-    TBitmap picture = prefetched ? std::move(*prefetched) : Decode(bytes);
+    TBitmap picture = Decode(FindResource(name, ResourceType::RCData));
     if (picture.Empty()) {
         throw Exception("Image " + std::string(name) + " illisible");
     }

@@ -3,9 +3,6 @@
 
 #include "runtime/resources.h"
 
-#include <future>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <windows.h>
 // The common controls' header needs <windows.h> before it.
@@ -43,26 +40,6 @@ private:
 // window pictures are JPEG. Throws EResNotFound when the program has no such resource, and
 // vorla::Exception ("Image <name> illisible") when its bytes are no picture.
 TBitmap LoadPicture(std::string_view name);
-
-// While it lives, the picture of the RCData resource `name` is decoded on a thread of its own,
-// and the next LoadPicture(name) takes it from there: setting up the decoding (WIC's library and
-// factory) takes longer than the decoding, and the start-up makes its first windows meanwhile.
-// LoadPicture is otherwise unchanged: what it returns and throws, and when. One at a time.
-class TPicturePrefetch {
-public:
-    explicit TPicturePrefetch(std::string_view name);
-    ~TPicturePrefetch(); // waits for the decoding, if not taken
-    TPicturePrefetch(const TPicturePrefetch&) = delete;
-    TPicturePrefetch& operator=(const TPicturePrefetch&) = delete;
-
-    // The picture decoded from `bytes` for `name`, once; none when this prefetch is not that.
-    static std::optional<TBitmap> Take(std::string_view name, ResourceBytes bytes);
-
-private:
-    std::string name_;
-    ResourceBytes bytes_;
-    std::future<TBitmap> picture_;
-};
 
 // A button glyph, freed with the object: the images of a Bitmap resource, `count` of equal
 // width side by side (the first for the enabled button, the second for a disabled one), with

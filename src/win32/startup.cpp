@@ -5,7 +5,6 @@
 #include "win32/application.h"
 #include "win32/game_window.h"
 #include "win32/message_boxes.h"
-#include "win32/pictures.h"
 #include "win32/proposal_dialog.h"
 #include "win32/title_window.h"
 
@@ -46,9 +45,6 @@ int RunProgram() {
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     int exitCode = 0;
     try {
-        // The title picture is decoded while the application window is made; the title window
-        // takes it.
-        const TPicturePrefetch titlePicture(TForm1::TitlePicture);
         const TWindowReferences references;
         TApplication application; // destroys the windows at the end of this block
         TApplication::SetTitle(ApplicationTitle);

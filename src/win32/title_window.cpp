@@ -25,7 +25,7 @@ TForm1::TForm1()
 
     // The picture is one row taller than the client area: its bottom row stays hidden.
     Image1 = Add<TImage>(0, 0, 241, 250);
-    RunHandler([this] { Image1->SetPicture(LoadPicture(TitlePicture)); });
+    RunHandler([this] { Image1->SetPicture(LoadPicture("TITRE")); });
     Label1 = Add<TLabel>(248, 0, "VORLA", MakeFont("Arial Black", 96, true, true), RGB(255, 0, 0));
     Button1 = Add<TButton>(408, 168, 185, 65, "COMMENCER");
     Button1->SetFont(MakeFont("MS Sans Serif", 24));

@@ -20,10 +20,7 @@ public:
     // The dark brown of the background, #1F1106.
     static constexpr COLORREF BackgroundColor = RGB(31, 17, 6);
 
-    // The RCData resource of the title picture.
-    static constexpr const char* TitlePicture = "TITRE";
-
-    TImage* Image1;   // the title picture
+    TImage* Image1;   // the title picture, resource "TITRE"
     TLabel* Label1;   // "VORLA"
     TButton* Button1; // "COMMENCER", the default button
 
