@@ -234,6 +234,29 @@ TEST(Win32Program, TheGameWindowAndTheDialogGetTheirWindowsWhenFirstOpened) {
     EXPECT_TRUE(catcher.Boxes().empty());
 }
 
+// A title picture that cannot be read gives its error box while the title window is made, which
+// then shows without it.
+TEST(Win32Program, AMissingTitlePictureGivesTheErrorBoxAndTheTitleWindowShowsWithoutIt) {
+    const ScopedMissingResource missing("TITRE", ResourceType::RCData);
+    std::vector<bool> titleShownAtBox;
+    TBoxCatcher catcher(TBoxAnswer::Click, [&](const TCaughtBox&) {
+        titleShownAtBox.push_back(Form1 != nullptr && Form1->Visible());
+    });
+    bool titleShown = false;
+    int pictureWidth = -1;
+    const int exitCode = RunProgramWith([&] {
+        titleShown = Form1->Visible();
+        pictureWidth = Form1->Image1->Width();
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(titleShown);
+    EXPECT_EQ(pictureWidth, 241); // the place it was given
+    EXPECT_EQ(titleShownAtBox, std::vector<bool>{false});
+    ASSERT_EQ(catcher.Boxes().size(), 1u);
+    EXPECT_EQ(catcher.Boxes()[0].Text, "Ressource TITRE non trouv\xE9"
+                                       "e");
+}
+
 // ---- A whole game, and the taskbar ----
 
 // Every window of the program is owned by the application window, which alone has the taskbar
