@@ -53,7 +53,9 @@ void TGraphicControl::SetVisible(bool visible) {
 }
 
 void TGraphicControl::Invalidate() const {
-    if (parent_.Handle() != nullptr) {
+    // Before the form's window exists there is nothing to paint again: it is painted whole once
+    // made and shown.
+    if (parent_.HandleAllocated()) {
         InvalidateRect(parent_.Handle(), &bounds_, FALSE);
     }
 }
@@ -126,18 +128,12 @@ void TImage::Paint(HDC dc) const {
 
 TWinControl::TWinControl(TControlParent& parent, const wchar_t* className, DWORD style,
                          DWORD exStyle, std::string_view text, const RECT& bounds)
-    : TControl(parent) {
-    bounds_ = bounds;
-    handle_ =
-        CreateWindowExW(exStyle, className, Widen(text).c_str(), style | WS_CHILD | WS_VISIBLE,
-                        bounds.left, bounds.top, Width(), Height(), parent.Handle(), nullptr,
-                        GetModuleHandleW(nullptr), nullptr);
-    if (handle_ != nullptr) {
-        SetPropW(handle_, ControlProperty, this);
-        SetWindowSubclass(handle_, SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
-    }
-    SetFont(parent.Font());
-}
+    : TControl(parent, bounds)
+    , className_(className)
+    , style_(style)
+    , exStyle_(exStyle)
+    , text_(text)
+    , font_(parent.Font()) {}
 
 TWinControl::~TWinControl() {
     if (handle_ != nullptr) {
@@ -147,6 +143,30 @@ TWinControl::~TWinControl() {
     }
 }
 
+HWND TWinControl::Handle() const {
+    if (handle_ == nullptr) {
+        parent_.Handle(); // the form makes its controls' windows with its own
+    }
+    return handle_;
+}
+
+void TWinControl::CreateHandle() {
+    if (handle_ != nullptr) {
+        return;
+    }
+    const DWORD visible = visible_ ? WS_VISIBLE : 0;
+    handle_ = CreateWindowExW(
+        exStyle_, className_, Widen(text_).c_str(), CreationStyle() | WS_CHILD | visible, Left(),
+        Top(), Width(), Height(), parent_.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (handle_ == nullptr) {
+        return; // a control without a window: the form shows without it
+    }
+    SetPropW(handle_, ControlProperty, this);
+    SetWindowSubclass(handle_, SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    SendFont();
+    WindowCreated();
+}
+
 TWinControl* TWinControl::FromHandle(HWND window) {
     return window != nullptr ? static_cast<TWinControl*>(GetPropW(window, ControlProperty))
                              : nullptr;
@@ -154,18 +174,38 @@ TWinControl* TWinControl::FromHandle(HWND window) {
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
     TControl::SetBounds(left, top, width, height);
-    MoveWindow(handle_, left, top, width, height, TRUE);
+    if (handle_ != nullptr) {
+        MoveWindow(handle_, left, top, width, height, TRUE);
+    }
 }
 
 void TWinControl::SetVisible(bool visible) {
     TControl::SetVisible(visible);
-    ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE);
+    if (handle_ != nullptr) {
+        ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE);
+    }
 }
 
 void TWinControl::SetFont(TFontRef font) {
     font_ = std::move(font);
-    if (font_ != nullptr) {
+    SendFont();
+}
+
+void TWinControl::SendFont() const {
+    if (handle_ != nullptr && font_ != nullptr) {
         SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_->Handle()), TRUE);
+    }
+}
+
+std::string TWinControl::Text() const {
+    return handle_ != nullptr ? WindowText(handle_) : text_;
+}
+
+void TWinControl::SetText(std::string_view text) {
+    if (handle_ != nullptr) {
+        SetWindowTextW(handle_, Widen(text).c_str());
+    } else {
+        text_ = text;
     }
 }
 
@@ -233,7 +273,12 @@ TButton::TButton(TControlParent& parent, int left, int top, int width, int heigh
                   RECT{left, top, left + width, top + height}) {}
 
 std::string TButton::Caption() const {
-    return WindowText(Handle());
+    return Text();
+}
+
+DWORD TButton::CreationStyle() const {
+    const DWORD style = TWinControl::CreationStyle();
+    return Default && (style & BS_TYPEMASK) == BS_PUSHBUTTON ? style | BS_DEFPUSHBUTTON : style;
 }
 
 void TButton::SetDefault(bool value) {
@@ -331,20 +376,10 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item) const {
 TEdit::TEdit(TControlParent& parent, int left, int top, int width, int height,
              std::string_view text)
     : TWinControl(parent, WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, text,
-                  RECT{left, top, left + width, top + height}) {
+                  RECT{left, top, left + width, top + height}) {}
+
+void TEdit::WindowCreated() {
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0); // no limit of its own
-}
-
-std::string TEdit::Text() const {
-    const int length = GetWindowTextLengthW(Handle());
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int read = GetWindowTextW(Handle(), text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(read > 0 ? read : 0));
-    return Narrow(text);
-}
-
-void TEdit::SetText(std::string_view text) {
-    SetWindowTextW(Handle(), Widen(text).c_str());
 }
 
 } // namespace vorla::win32

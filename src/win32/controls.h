@@ -23,7 +23,10 @@ using TKeyPressHandler = std::function<void(char& key)>;
 // What a control needs of the form it sits on; TForm (form.h) provides it.
 class TControlParent {
 public:
+    // The form's window, made (with its controls' windows) if it does not exist yet.
     virtual HWND Handle() const = 0;
+    // Whether the form's window exists: a form makes it when first shown (TForm).
+    virtual bool HandleAllocated() const = 0;
     virtual const TFontRef& Font() const = 0;
     // Gives `control` the focus, now if the form is active, else once it is.
     virtual void SetActiveControl(TWinControl* control) = 0;
@@ -129,24 +132,31 @@ private:
     TBitmap picture_;
 };
 
-// A control that is a window of the system, a child of its form's window.
+// A control that is a window of the system, a child of its form's window. The window is made
+// with the form's (CreateHandle), from what the control holds then: its text, place, visibility
+// and font, each of which may be set before.
 class TWinControl : public TControl {
 public:
-    // The window is made at its place, `bounds` in the form's client area: moving it afterwards
+    // `bounds` in the form's client area: the window is made there, since moving it afterwards
     // would be one more round of window messages.
     TWinControl(TControlParent& parent, const wchar_t* className, DWORD style, DWORD exStyle,
                 std::string_view text, const RECT& bounds);
     ~TWinControl() override;
 
-    HWND Handle() const { return handle_; }
+    // The control's window, made with its form's if it does not exist yet.
+    HWND Handle() const;
+    bool HandleAllocated() const { return handle_ != nullptr; }
+    // Makes the window, if not made yet; the form's window must exist. The form calls it.
+    void CreateHandle();
+
     void SetBounds(int left, int top, int width, int height) override;
     void SetVisible(bool visible) override;
     void SetFont(TFontRef font);
 
     // Gives the control the keyboard focus, now if its form is active, else once it is.
     void SetFocus();
-    bool Focused() const { return GetFocus() == handle_; }
-    bool TabStop() const { return (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_TABSTOP) != 0; }
+    bool Focused() const { return handle_ != nullptr && GetFocus() == handle_; }
+    bool TabStop() const { return (style_ & WS_TABSTOP) != 0; }
 
     // The control's characters, when set.
     TKeyPressHandler OnKeyPress;
@@ -155,15 +165,28 @@ public:
     static TWinControl* FromHandle(HWND window);
 
 protected:
+    // The style the window is made with.
+    virtual DWORD CreationStyle() const { return style_; }
+    // What a new window is told beyond its style, text, place and font.
+    virtual void WindowCreated() {}
     // Messages of the control's window; the default hands them to the system's control.
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The window's text (Windows-1252), or the text it will be made with.
+    std::string Text() const;
+    void SetText(std::string_view text);
 
 private:
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR self);
     LRESULT KeyPress(WPARAM wParam, LPARAM lParam);
+    void SendFont() const;
 
+    const wchar_t* className_;
+    DWORD style_;
+    DWORD exStyle_;
+    std::string text_; // until the window exists: then the window holds it
     HWND handle_ = nullptr;
     TFontRef font_;
 };
@@ -192,6 +215,8 @@ public:
 protected:
     TButton(TControlParent& parent, int left, int top, int width, int height,
             std::string_view caption, DWORD style);
+    // A push button made as the default one looks it (DefaultChanged draws it so afterwards).
+    DWORD CreationStyle() const override;
 };
 
 // A push button that shows a glyph left of its caption, 4 pixels apart, the pair centred in the
@@ -228,8 +253,11 @@ class TEdit : public TWinControl {
 public:
     TEdit(TControlParent& parent, int left, int top, int width, int height, std::string_view text);
 
-    std::string Text() const; // Windows-1252
-    void SetText(std::string_view text);
+    using TWinControl::SetText;
+    using TWinControl::Text;
+
+protected:
+    void WindowCreated() override;
 };
 
 } // namespace vorla::win32

@@ -59,25 +59,13 @@ bool paintErrorShowing = false;
 } // namespace
 
 TForm::TForm(const TFormFrame& frame)
-    : color_(GetSysColor(COLOR_BTNFACE)) {
-    const ATOM windowClass = RegisterFormClass(WindowProc, frame.ProgramIcon);
+    : windowClass_(RegisterFormClass(WindowProc, frame.ProgramIcon))
+    , style_(FrameStyle(frame.Border, frame.Icons))
+    , color_(GetSysColor(COLOR_BTNFACE)) {
     font_ = WindowFont();
-    const DWORD style = FrameStyle(frame.Border, frame.Icons);
-    RECT bounds{0, 0, 320, 240};
     if (frame.ClientWidth > 0 && frame.ClientHeight > 0) {
         clientWidth_ = frame.ClientWidth;
         clientHeight_ = frame.ClientHeight;
-        bounds = RECT{0, 0, clientWidth_, clientHeight_};
-        AdjustWindowRectEx(&bounds, style, FALSE, 0);
-    }
-    const int width = bounds.right - bounds.left;
-    const int height = bounds.bottom - bounds.top;
-    handle_ = CreateWindowExW(
-        0, MAKEINTATOM(windowClass), L"", style, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-        (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, TOwnerWindow::OwnerWindow(),
-        nullptr, GetModuleHandleW(nullptr), this);
-    if (handle_ == nullptr) {
-        throw std::runtime_error("window could not be created");
     }
     brush_ = CreateSolidBrush(color_);
 }
@@ -86,10 +74,48 @@ TForm::~TForm() {
     if (modal_) {
         std::erase(ModalStack(), this);
     }
-    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0); // no message reaches a form being destroyed
+    if (handle_ != nullptr) {
+        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0); // no message reaches a form being destroyed
+    }
     controls_.clear();
-    DestroyWindow(handle_);
+    if (handle_ != nullptr) {
+        DestroyWindow(handle_);
+    }
     DeleteObject(brush_);
+}
+
+HWND TForm::Handle() const {
+    if (handle_ == nullptr) {
+        // Asking for the handle is what makes the window, as showing the form does.
+        const_cast<TForm*>(this)->CreateHandle();
+    }
+    return handle_;
+}
+
+void TForm::CreateHandle() {
+    if (handle_ != nullptr) {
+        return;
+    }
+    RECT bounds{0, 0, 320, 240};
+    if (clientWidth_ > 0 && clientHeight_ > 0) {
+        bounds = RECT{0, 0, clientWidth_, clientHeight_};
+        AdjustWindowRectEx(&bounds, style_, FALSE, 0);
+    }
+    const int width = bounds.right - bounds.left;
+    const int height = bounds.bottom - bounds.top;
+    handle_ = CreateWindowExW(
+        0, MAKEINTATOM(windowClass_), Widen(caption_).c_str(), style_,
+        (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
+        width, height, TOwnerWindow::OwnerWindow(), nullptr, GetModuleHandleW(nullptr), this);
+    if (handle_ == nullptr) {
+        throw std::runtime_error("window could not be created");
+    }
+    // In creation order, which is their order on the surface and the focus order.
+    for (const auto& control : controls_) {
+        if (auto* windowed = dynamic_cast<TWinControl*>(control.get())) {
+            windowed->CreateHandle();
+        }
+    }
 }
 
 TForm* TForm::FromHandle(HWND window) {
@@ -180,17 +206,21 @@ void TForm::Show() {
         SetForegroundWindow(handle_);
         return;
     }
+    CreateHandle();
     ShowPlaced();
 }
 
 void TForm::Hide() {
-    ShowWindow(handle_, SW_HIDE);
+    if (handle_ != nullptr) {
+        ShowWindow(handle_, SW_HIDE);
+    }
 }
 
 TModalResult TForm::ShowModal() {
     if (Visible() || modal_) {
         throw std::logic_error("a visible form cannot be shown modally");
     }
+    CreateHandle();
     const HWND previouslyActive = GetActiveWindow();
     TDisabledWindows disabled(handle_);
     modalResult_ = mrNone;
@@ -239,9 +269,12 @@ void TForm::Close() {
 }
 
 void TForm::SetBorder(TBorderStyle style, TBorderIcons icons) {
+    style_ = FrameStyle(style, icons);
+    if (handle_ == nullptr) {
+        return; // the window is made with it
+    }
     const LONG_PTR visible = GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE;
-    SetWindowLongPtrW(handle_, GWL_STYLE,
-                      static_cast<LONG_PTR>(FrameStyle(style, icons)) | visible);
+    SetWindowLongPtrW(handle_, GWL_STYLE, static_cast<LONG_PTR>(style_) | visible);
     SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     if (clientWidth_ > 0) {
@@ -252,6 +285,9 @@ void TForm::SetBorder(TBorderStyle style, TBorderIcons icons) {
 void TForm::SetClientSize(int width, int height) {
     clientWidth_ = width;
     clientHeight_ = height;
+    if (handle_ == nullptr) {
+        return; // the window is made with it
+    }
     RECT frame{0, 0, width, height};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE)));
@@ -263,20 +299,27 @@ void TForm::SetColor(COLORREF color) {
     color_ = color;
     DeleteObject(brush_);
     brush_ = CreateSolidBrush(color_);
-    InvalidateRect(handle_, nullptr, FALSE);
+    if (handle_ != nullptr) {
+        InvalidateRect(handle_, nullptr, FALSE);
+    }
 }
 
 void TForm::SetCaption(std::string_view caption) {
-    SetWindowTextW(handle_, Widen(caption).c_str());
+    if (handle_ != nullptr) {
+        SetWindowTextW(handle_, Widen(caption).c_str());
+    } else {
+        caption_ = caption;
+    }
 }
 
 std::string TForm::Caption() const {
-    return WindowText(handle_);
+    return handle_ != nullptr ? WindowText(handle_) : caption_;
 }
 
 void TForm::SetActiveControl(TWinControl* control) {
     activeControl_ = control;
-    if (control != nullptr && GetActiveWindow() == handle_) {
+    // Without a window the form is not active: the control takes the focus on activation.
+    if (control != nullptr && handle_ != nullptr && GetActiveWindow() == handle_) {
         ::SetFocus(control->Handle());
     }
 }
@@ -305,7 +348,9 @@ void TForm::DefaultChanged() {
     // The push buttons show which one Enter would press.
     const TButton* focused = dynamic_cast<TButton*>(TWinControl::FromHandle(GetFocus()));
     for (const auto& control : controls_) {
-        if (auto* button = dynamic_cast<TButton*>(control.get()); button != nullptr) {
+        // A button without a window yet is made looking as it should (TButton::CreationStyle).
+        if (auto* button = dynamic_cast<TButton*>(control.get());
+            button != nullptr && button->HandleAllocated()) {
             const LONG_PTR style = GetWindowLongPtrW(button->Handle(), GWL_STYLE);
             if ((style & BS_TYPEMASK) == BS_OWNERDRAW) {
                 InvalidateRect(button->Handle(), nullptr, FALSE);
@@ -319,11 +364,17 @@ void TForm::DefaultChanged() {
 }
 
 void TForm::Repaint() {
+    if (handle_ == nullptr) {
+        return; // painted whole once made and shown
+    }
     InvalidateRect(handle_, nullptr, FALSE);
     UpdateWindow(handle_);
 }
 
 void TForm::DrawNow(const std::function<void(HDC)>& draw) {
+    if (handle_ == nullptr) {
+        return; // nothing on the screen to draw over: the form's paint draws everything
+    }
     const HDC dc = GetDC(handle_);
     draw(dc);
     ReleaseDC(handle_, dc);

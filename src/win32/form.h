@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 #include <windows.h>
@@ -42,6 +43,12 @@ struct TFormFrame {
 // A top-level window of the program, owned by the application window (no taskbar entry of its
 // own). Each form is created once and hidden between uses.
 //
+// The form's window and its controls' windows are made when the form is first shown, or when
+// something first needs its handle (Handle()), not with the object: under Wine each top-level
+// window costs an X window even hidden, and a form made at start-up may be shown much later, if
+// ever. What is set before (caption, size, colour, the controls' texts, places, fonts, the
+// active control) is held and the windows are made with it.
+//
 // Events, set by a derived form in its constructor; every handler runs guarded (RunHandler): an
 // error that escapes it is shown in the error box and the form goes on.
 //  - OnCreate runs once, from Create(), right after construction (TApplication::CreateForm).
@@ -60,14 +67,16 @@ struct TFormFrame {
 // The main window closed ends the program; any other form is hidden.
 class TForm : public TControlParent {
 public:
-    // The window is made hidden, with its frame and size, centred on the screen: under Wine
-    // every later change of them is a round of window messages and X requests.
+    // The window will be made hidden, with its frame, size and caption, centred on the screen:
+    // under Wine every later change of them is a round of window messages and X requests.
     explicit TForm(const TFormFrame& frame = {});
     virtual ~TForm();
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
 
-    HWND Handle() const override { return handle_; }
+    // The form's window, made (hidden, with its controls' windows) if it does not exist yet.
+    HWND Handle() const override;
+    bool HandleAllocated() const override { return handle_ != nullptr; }
 
     std::function<void()> OnCreate;
     std::function<void()> OnShow;
@@ -88,7 +97,7 @@ public:
     // Shows the form without making it modal (the main window), placed as ShowModal does.
     void Show();
     void Hide();
-    bool Visible() const { return IsWindowVisible(handle_) != FALSE; }
+    bool Visible() const { return handle_ != nullptr && IsWindowVisible(handle_) != FALSE; }
     bool IsModal() const { return modal_; }
 
     // A close request, as the close box makes.
@@ -117,6 +126,11 @@ public:
         auto control = std::make_unique<C>(*this, std::forward<Args>(args)...);
         C* made = control.get();
         controls_.push_back(std::move(control));
+        if constexpr (std::is_base_of_v<TWinControl, C>) {
+            if (handle_ != nullptr) {
+                made->CreateHandle(); // the others are made with the form's window
+            }
+        }
         return made;
     }
 
@@ -158,6 +172,8 @@ protected:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // Makes the form's window and its controls' windows, if not made yet.
+    void CreateHandle();
     void ShowPlaced();
     void Paint();
     void FocusOnActivation();
@@ -165,6 +181,9 @@ private:
     std::vector<TWinControl*> TabOrder() const;
 
     HWND handle_ = nullptr;
+    ATOM windowClass_;
+    DWORD style_;
+    std::string caption_; // until the window exists: then the window holds it
     std::vector<std::unique_ptr<TControl>> controls_;
     TWinControl* activeControl_ = nullptr;
     TFontRef font_;

@@ -189,6 +189,74 @@ TEST(Win32Program, AMissingWordListGivesTheErrorBoxAndTheProgramRunsOn) {
     EXPECT_EQ(box.Buttons, std::vector<std::string>{"OK"});
 }
 
+// Start-up makes the windows of the title window alone; the game window and the proposal dialog
+// get theirs when first opened, owned by the application window and centred on the screen.
+TEST(Win32Program, TheGameWindowAndTheDialogGetTheirWindowsWhenFirstOpened) {
+    TBoxCatcher catcher;
+    std::vector<HWND> atStart;
+    std::vector<HWND> expectedAtStart;
+    std::vector<bool> madeAtStart;
+    bool dialogMadeInGame = true;
+    std::vector<RECT> frames(2);
+    std::vector<HWND> owners(2);
+    RunProgramWith([&] {
+        atStart = testing::ProgramWindows();
+        expectedAtStart = {win32::TApplication::OwnerWindow(), Form1->Handle()};
+        madeAtStart = {Form2->HandleAllocated(), Form2->Button1->HandleAllocated(),
+                       Form3->HandleAllocated(), Form3->Edit1->HandleAllocated()};
+        const testing::TWhenModal inGame(*Form2, [&] {
+            dialogMadeInGame = Form3->HandleAllocated();
+            GetWindowRect(Form2->Handle(), &frames[0]);
+            owners[0] = GetWindow(Form2->Handle(), GW_OWNER);
+            const testing::TWhenModal inDialog(*Form3, [&] {
+                GetWindowRect(Form3->Handle(), &frames[1]);
+                owners[1] = GetWindow(Form3->Handle(), GW_OWNER);
+                Press(VK_ESCAPE);
+            });
+            Press(VK_RETURN);
+            WaitFor([&] { return inDialog.Done() && !Form3->Visible(); });
+            SendMessageW(Form2->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        });
+        Press(VK_RETURN);
+        WaitFor([&] { return inGame.Done() && !Form2->Visible(); });
+    });
+    std::sort(atStart.begin(), atStart.end());
+    std::sort(expectedAtStart.begin(), expectedAtStart.end());
+    EXPECT_EQ(atStart, expectedAtStart);
+    EXPECT_EQ(madeAtStart, std::vector<bool>(4, false));
+    EXPECT_FALSE(dialogMadeInGame);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "game window" : "dialog");
+        EXPECT_NEAR(testing::Centre(frames[i]).x, testing::ScreenCentre().x, 1);
+        EXPECT_NEAR(testing::Centre(frames[i]).y, testing::ScreenCentre().y, 1);
+        EXPECT_NE(owners[i], nullptr);
+    }
+    EXPECT_TRUE(catcher.Boxes().empty());
+}
+
+// A title picture that cannot be read gives its error box while the title window is made, which
+// then shows without it.
+TEST(Win32Program, AMissingTitlePictureGivesTheErrorBoxAndTheTitleWindowShowsWithoutIt) {
+    const ScopedMissingResource missing("TITRE", ResourceType::RCData);
+    std::vector<bool> titleShownAtBox;
+    TBoxCatcher catcher(TBoxAnswer::Click, [&](const TCaughtBox&) {
+        titleShownAtBox.push_back(Form1 != nullptr && Form1->Visible());
+    });
+    bool titleShown = false;
+    int pictureWidth = -1;
+    const int exitCode = RunProgramWith([&] {
+        titleShown = Form1->Visible();
+        pictureWidth = Form1->Image1->Width();
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(titleShown);
+    EXPECT_EQ(pictureWidth, 241); // the place it was given
+    EXPECT_EQ(titleShownAtBox, std::vector<bool>{false});
+    ASSERT_EQ(catcher.Boxes().size(), 1u);
+    EXPECT_EQ(catcher.Boxes()[0].Text, "Ressource TITRE non trouv\xE9"
+                                       "e");
+}
+
 // ---- A whole game, and the taskbar ----
 
 // Every window of the program is owned by the application window, which alone has the taskbar

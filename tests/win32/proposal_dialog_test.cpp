@@ -196,6 +196,31 @@ TEST(Win32ProposalDialog, EveryShowingStartsWithAnEmptyFieldThatHasTheFocusAndTa
                                         rig.Dialog.BitBtn2->Handle(), rig.Dialog.Edit1->Handle()}));
 }
 
+// The dialog is made at start-up but gets its window when first shown: until then its field and
+// captions read as set, and the first showing starts empty all the same.
+TEST(Win32ProposalDialog, TheFieldReadBeforeTheFirstShowingHoldsWhatWasSet) {
+    DialogRig rig;
+    TBoxCatcher catcher;
+    const std::string made = rig.Dialog.Edit1->Text();
+    rig.Dialog.Edit1->SetText("ZOO");
+    const std::string set = rig.Dialog.Edit1->Text();
+    const bool windowMade = rig.Dialog.HandleAllocated() || rig.Dialog.Edit1->HandleAllocated();
+    std::string shownField = "?";
+    std::string shownCaption;
+    bool fieldFocused = false;
+    RunModal(rig.Dialog, [&] {
+        shownField = testing::WindowText(rig.Dialog.Edit1->Handle());
+        shownCaption = testing::WindowText(rig.Dialog.Handle());
+        fieldFocused = GetFocus() == rig.Dialog.Edit1->Handle();
+    });
+    EXPECT_EQ(made, "Edit1");
+    EXPECT_EQ(set, "ZOO");
+    EXPECT_FALSE(windowMade);
+    EXPECT_EQ(shownField, "");
+    EXPECT_EQ(shownCaption, "Form3");
+    EXPECT_TRUE(fieldFocused);
+}
+
 // ---- What the dialog looks like ----
 
 TEST(Win32ProposalDialog, BorderlessYellowWithARedFrameAndGlyphsLeftOfTheCaptions) {
