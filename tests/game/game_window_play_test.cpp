@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_rig.h"
+#include "game_texts.h"
 #include "platform/windows1252.h"
 #include "row_name.h"
 #include "support/modal_box_catcher.h"
@@ -29,17 +30,7 @@ using testing::PressKey;
 using testing::TypeText;
 using testing::WhenModal;
 
-const std::string WinNotice = "Gagn\xE9 !";
-const std::string RepeatedNotice = "Lettre d\xE9j\xE0 propos\xE9"
-                                   "e !";
-
-std::string LossNotice(const std::string& word) {
-    return "Perdu !\n\nLa r\xE9ponse \xE9tait : " + word + " !";
-}
-
-std::string QuestionLine(int number) {
-    return "Question n\xB0" + std::to_string(number);
-}
+namespace texts = testing::texts;
 
 // The notices' texts, in the order they came up.
 std::vector<std::string> Texts(const ModalBoxCatcher& catcher) {
@@ -125,7 +116,7 @@ TEST_P(GameTyping, ChangesPatternAndTriedLettersAsTheGameSays) {
     EXPECT_EQ(rig.Pattern(), GetParam().pattern);
     EXPECT_EQ(rig.Tried(), GetParam().tried);
     EXPECT_EQ(rig.Window.GameForTests().MissCount(), GetParam().misses);
-    EXPECT_EQ(rig.Question(), QuestionLine(1));
+    EXPECT_EQ(rig.Question(), texts::Question(1));
     EXPECT_TRUE(catcher.Boxes().empty());
     EXPECT_FALSE(rig.Dialog.isVisible());
 }
@@ -171,7 +162,7 @@ TEST(GamePlay, RepeatedLetterGivesItsNoticeAndChangesNothing) {
     GameRig rig;
     ModalBoxCatcher catcher;
     testing::RunModal(rig.Window, [&] { TypeText(QStringLiteral("aA")); });
-    EXPECT_EQ(Texts(catcher), std::vector<std::string>{RepeatedNotice});
+    EXPECT_EQ(Texts(catcher), std::vector<std::string>{texts::RepeatedLetter});
     EXPECT_EQ(rig.Tried(), "A");
     EXPECT_EQ(rig.Pattern(), "Z--");
     EXPECT_EQ(rig.Window.GameForTests().MissCount(), 1);
@@ -212,10 +203,10 @@ TEST(GamePlay, WinByLetterShowsTheWholeWordThenTheNextQuestionWithTheScore) {
         pattern = rig.Pattern();
         tried = rig.Tried();
     });
-    EXPECT_EQ(Texts(catcher), std::vector<std::string>{WinNotice});
+    EXPECT_EQ(Texts(catcher), std::vector<std::string>{texts::Won});
     EXPECT_EQ(patternAtNotice, "ZOO");
     EXPECT_EQ(scoreAtNotice, "Score : 0/20"); // written when the next question opens
-    EXPECT_EQ(rig.Question(), QuestionLine(2));
+    EXPECT_EQ(rig.Question(), texts::Question(2));
     EXPECT_EQ(rig.Score(), "Score : 1/20");
     EXPECT_EQ(pattern, "Z--");
     EXPECT_EQ(tried, "");
@@ -231,13 +222,13 @@ TEST(GamePlay, EleventhMissLosesWithTheWordOnTheThirdLineOfTheNotice) {
         triedAtNotice = rig.Tried();
     });
     testing::RunModal(rig.Window, [&] { TypeText(Misses); });
-    ASSERT_EQ(Texts(catcher), std::vector<std::string>{LossNotice("ZOO")});
+    ASSERT_EQ(Texts(catcher), std::vector<std::string>{texts::Lost("ZOO")});
     const QStringList lines = catcher.Boxes()[0].Text.split(QLatin1Char('\n'));
     EXPECT_EQ(lines, (QStringList{QStringLiteral("Perdu !"), QString(),
                                   QStringLiteral("La réponse était : ZOO !")}));
     EXPECT_EQ(missesAtNotice, 11);
     EXPECT_EQ(triedAtNotice, "ABCDEFGHIJK");
-    EXPECT_EQ(rig.Question(), QuestionLine(2));
+    EXPECT_EQ(rig.Question(), texts::Question(2));
     EXPECT_EQ(rig.Score(), "Score : 0/20");
     EXPECT_EQ(rig.Tried(), "");
     EXPECT_EQ(rig.Window.GameForTests().MissCount(), 0);
@@ -287,7 +278,7 @@ TEST_P(ProposalOpening, OpensTheDialogAndACancelChangesNothing) {
     EXPECT_EQ(focusedAfter, rig.Window.Button1);
     EXPECT_TRUE(catcher.Boxes().empty());
     EXPECT_EQ(Proposal, "EARLIER");
-    EXPECT_EQ(rig.Question(), QuestionLine(1));
+    EXPECT_EQ(rig.Question(), texts::Question(1));
     EXPECT_EQ(rig.Score(), "Score : 0/20");
     EXPECT_EQ(rig.Pattern(), "Z--");
     EXPECT_EQ(rig.Tried(), "AB");
@@ -328,7 +319,7 @@ TEST(GamePlay, WithoutADialogTheButtonDoesNothing) {
         stillOpen = rig.Window.isVisible() && rig.Window.ModalResult() == mrNone;
     });
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(rig.Question(), QuestionLine(1));
+    EXPECT_EQ(rig.Question(), texts::Question(1));
 }
 
 TEST(GamePlay, ProposalThroughTheDialogWins) {
@@ -342,9 +333,9 @@ TEST(GamePlay, ProposalThroughTheDialogWins) {
         });
         PressKey(Qt::Key_Return);
     });
-    EXPECT_EQ(Texts(catcher), std::vector<std::string>{WinNotice});
+    EXPECT_EQ(Texts(catcher), std::vector<std::string>{texts::Won});
     EXPECT_EQ(Proposal, "ZOO");
-    EXPECT_EQ(rig.Question(), QuestionLine(2));
+    EXPECT_EQ(rig.Question(), texts::Question(2));
     EXPECT_EQ(rig.Score(), "Score : 1/20");
     EXPECT_EQ(rig.Tried(), "");
     EXPECT_EQ(rig.Window.GameForTests().MissCount(), 0);
@@ -364,9 +355,9 @@ TEST(GamePlay, WrongProposalLosesAndKeepsTheMissesUntilTheNoticeIsDismissed) {
         });
         QTest::mouseClick(rig.Window.Button1, Qt::LeftButton);
     });
-    EXPECT_EQ(Texts(catcher), std::vector<std::string>{LossNotice("ZOO")});
+    EXPECT_EQ(Texts(catcher), std::vector<std::string>{texts::Lost("ZOO")});
     EXPECT_EQ(missesAtNotice, 3);
-    EXPECT_EQ(rig.Question(), QuestionLine(2));
+    EXPECT_EQ(rig.Question(), texts::Question(2));
     EXPECT_EQ(rig.Score(), "Score : 0/20");
     EXPECT_EQ(rig.Window.GameForTests().MissCount(), 0);
 }
@@ -397,16 +388,16 @@ TEST(GamePlay, TwentyQuestionsEndWithTheFinalNoticeAndTheWindowClosingWithOk) {
 
     std::vector<std::string> expected;
     for (int question = 1; question <= 20; ++question) {
-        expected.push_back(question % 2 == 1 ? WinNotice : LossNotice("ZOO"));
+        expected.push_back(question % 2 == 1 ? texts::Won : texts::Lost("ZOO"));
     }
-    expected.emplace_back("Fini !\n\nscore final : 10/20");
+    expected.push_back(texts::Finished(10));
     EXPECT_EQ(Texts(catcher), expected);
-    EXPECT_EQ(rig.Question(), QuestionLine(20));
+    EXPECT_EQ(rig.Question(), texts::Question(20));
     EXPECT_EQ(rig.Score(), "Score : 10/20");
 
     // The next opening is a new game.
     testing::RunModal(rig.Window, [] {});
-    EXPECT_EQ(rig.Question(), QuestionLine(1));
+    EXPECT_EQ(rig.Question(), texts::Question(1));
     EXPECT_EQ(rig.Score(), "Score : 0/20");
 }
 
@@ -420,7 +411,7 @@ TEST(GamePlay, CloseBoxDropsTheGameSilentlyAndTheNextOpeningStartsAnew) {
     });
     EXPECT_TRUE(first.ClosedByActions);
     EXPECT_EQ(first.Result, mrCancel);
-    EXPECT_EQ(Texts(catcher), std::vector<std::string>{WinNotice}); // nothing at closing
+    EXPECT_EQ(Texts(catcher), std::vector<std::string>{texts::Won}); // nothing at closing
 
     std::string question;
     std::string score;
@@ -434,7 +425,7 @@ TEST(GamePlay, CloseBoxDropsTheGameSilentlyAndTheNextOpeningStartsAnew) {
         tried = rig.Tried();
         misses = rig.Window.GameForTests().MissCount();
     });
-    EXPECT_EQ(question, QuestionLine(1));
+    EXPECT_EQ(question, texts::Question(1));
     EXPECT_EQ(score, "Score : 0/20");
     EXPECT_EQ(pattern, "Z--");
     EXPECT_EQ(tried, "");

@@ -2,6 +2,7 @@
 #include "monkey.h"
 
 #include "app/startup.h"
+#include "game_texts.h"
 #include "game_window_checks.h"
 #include "platform/application.h"
 #include "platform/modal_result.h"
@@ -715,19 +716,18 @@ void Monkey::NoteBox(QWidget& window) {
     }
     ++figures_.Notices;
     const TGame& game = Form2->GameForTests();
-    if (text == "Gagn\xE9 !") {
+    if (text == testing::texts::Won) {
         ++figures_.WordsWon;
-    } else if (text == "Lettre d\xE9j\xE0 propos\xE9"
-                       "e !") {
+    } else if (text == testing::texts::RepeatedLetter) {
         ++figures_.RepeatedLetters;
     } else if (text.starts_with("Perdu !")) {
         ++figures_.WordsLost;
-        if (text != "Perdu !\n\nLa r\xE9ponse \xE9tait : " + game.CurrentWord() + " !") {
+        if (text != testing::texts::Lost(game.CurrentWord())) {
             Fail("loss notice \"" + text + "\" for the word " + game.CurrentWord());
         }
     } else if (text.starts_with("Fini !")) {
         ++figures_.GamesFinished;
-        if (text != "Fini !\n\nscore final : " + std::to_string(game.Score()) + "/20" ||
+        if (text != testing::texts::Finished(game.Score()) ||
             game.QuestionNumber() != TGame::QuestionsPerGame + 1) {
             Fail("final notice \"" + text + "\" at question " +
                  std::to_string(game.QuestionNumber()) + " with score " +

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "game_texts.h"
 #include "recording_view.h"
 #include "row_name.h"
 #include "rules/game.h"
@@ -21,21 +22,20 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Calls = std::vector<std::string>;
 
-// The texts the player reads, byte for byte in Windows-1252.
-const std::string Won = "ShowNotice(Gagn\xE9 !)";
-const std::string Repeated = "ShowNotice(Lettre d\xE9j\xE0 propos\xE9"
-                             "e !)";
+// The texts the player reads, as the view is told them.
+const std::string Won = "ShowNotice(" + testing::texts::Won + ")";
+const std::string Repeated = "ShowNotice(" + testing::texts::RepeatedLetter + ")";
 
 std::string Lost(const std::string& word) {
-    return "ShowNotice(Perdu !\n\nLa r\xE9ponse \xE9tait : " + word + " !)";
+    return "ShowNotice(" + testing::texts::Lost(word) + ")";
 }
 
 std::string ScoreLine(int score) {
-    return "ShowScore(Score : " + std::to_string(score) + "/20)";
+    return "ShowScore(" + testing::texts::Score(score) + ")";
 }
 
 std::string QuestionLine(int number) {
-    return "ShowQuestion(Question n\xB0" + std::to_string(number) + ")";
+    return "ShowQuestion(" + testing::texts::Question(number) + ")";
 }
 
 // What the view is told when a question opens: cleared figure, score, question, tried, pattern.

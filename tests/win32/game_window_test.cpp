@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_rig.h"
+#include "game_texts.h"
 #include "row_name.h"
 #include "rules/gallows.h"
 #include "rules/game_windows.h"
@@ -30,17 +31,7 @@ using testing::Type;
 using win32::mrCancel;
 using win32::mrNone;
 
-const std::string WinNotice = "Gagn\xE9 !";
-const std::string RepeatedNotice = "Lettre d\xE9j\xE0 propos\xE9"
-                                   "e !";
-
-std::string LossNotice(const std::string& word) {
-    return "Perdu !\n\nLa r\xE9ponse \xE9tait : " + word + " !";
-}
-
-std::string QuestionLine(int number) {
-    return "Question n\xB0" + std::to_string(number);
-}
+namespace texts = testing::texts;
 
 constexpr COLORREF Red = RGB(255, 0, 0);
 
@@ -79,7 +70,7 @@ TEST_P(Win32GameTyping, ChangesPatternAndTriedLettersAsTheGameSays) {
     EXPECT_EQ(rig.Pattern(), GetParam().pattern);
     EXPECT_EQ(rig.Tried(), GetParam().tried);
     EXPECT_EQ(rig.Window.Game().MissCount(), GetParam().misses);
-    EXPECT_EQ(rig.Question(), QuestionLine(1));
+    EXPECT_EQ(rig.Question(), texts::Question(1));
     EXPECT_TRUE(catcher.Boxes().empty());
     EXPECT_FALSE(rig.Dialog.Visible());
 }
@@ -106,7 +97,7 @@ TEST(Win32GamePlay, RepeatedLetterGivesItsNoticeAndChangesNothing) {
     GameRig rig;
     TBoxCatcher catcher;
     RunModal(rig.Window, [&] { Type(L"aA"); });
-    EXPECT_EQ(catcher.Texts(), std::vector<std::string>{RepeatedNotice});
+    EXPECT_EQ(catcher.Texts(), std::vector<std::string>{texts::RepeatedLetter});
     EXPECT_EQ(rig.Tried(), "A");
     EXPECT_EQ(rig.Pattern(), "Z--");
     EXPECT_EQ(rig.Window.Game().MissCount(), 1);
@@ -122,8 +113,8 @@ TEST(Win32GamePlay, EveryNoticeIsCaptionedVorlaWithoutIconAndOneOkButtonOverDisa
             Type(L"o");   // won
             Type(Misses); // lost
         });
-        ASSERT_EQ(catcher.Texts(),
-                  (std::vector<std::string>{RepeatedNotice, WinNotice, LossNotice("ZOO")}));
+        ASSERT_EQ(catcher.Texts(), (std::vector<std::string>{texts::RepeatedLetter, texts::Won,
+                                                             texts::Lost("ZOO")}));
         for (const TCaughtBox& box : catcher.Boxes()) {
             SCOPED_TRACE(box.Text);
             EXPECT_EQ(box.Caption, "Vorla");
@@ -136,7 +127,7 @@ TEST(Win32GamePlay, EveryNoticeIsCaptionedVorlaWithoutIconAndOneOkButtonOverDisa
             EXPECT_NEAR(Centre(box.Frame).y, ScreenCentre().y, 2);
         }
         // The game goes on after each notice, however it was dismissed.
-        EXPECT_EQ(rig.Question(), QuestionLine(3));
+        EXPECT_EQ(rig.Question(), texts::Question(3));
         EXPECT_EQ(rig.Score(), "Score : 1/20");
     }
 }
@@ -156,10 +147,10 @@ TEST(Win32GamePlay, WinByLetterShowsTheWholeWordThenTheNextQuestionWithTheScore)
         pattern = rig.Pattern();
         tried = rig.Tried();
     });
-    EXPECT_EQ(catcher.Texts(), std::vector<std::string>{WinNotice});
+    EXPECT_EQ(catcher.Texts(), std::vector<std::string>{texts::Won});
     EXPECT_EQ(patternAtNotice, "ZOO");
     EXPECT_EQ(scoreAtNotice, "Score : 0/20"); // written when the next question opens
-    EXPECT_EQ(rig.Question(), QuestionLine(2));
+    EXPECT_EQ(rig.Question(), texts::Question(2));
     EXPECT_EQ(rig.Score(), "Score : 1/20");
     EXPECT_EQ(pattern, "Z--");
     EXPECT_EQ(tried, "");
@@ -204,10 +195,10 @@ TEST(Win32GamePlay, EveryMissDrawsItsStrokeInRedOnTheWindowAndTheEleventhLosesAf
         }
         Type(std::wstring(1, Misses[10]));
     });
-    ASSERT_EQ(catcher.Texts(), std::vector<std::string>{LossNotice("ZOO")});
+    ASSERT_EQ(catcher.Texts(), std::vector<std::string>{texts::Lost("ZOO")});
     EXPECT_EQ(missesAtNotice, 11);
     EXPECT_EQ(redAtNotice, std::vector<bool>(11, true));
-    EXPECT_EQ(rig.Question(), QuestionLine(2));
+    EXPECT_EQ(rig.Question(), texts::Question(2));
     EXPECT_EQ(rig.Window.Game().MissCount(), 0);
 }
 
@@ -335,7 +326,7 @@ TEST_P(Win32ProposalOpening, OpensTheDialogAndACancelChangesNothing) {
     EXPECT_EQ(focusedAfter, rig.Window.Button1->Handle());
     EXPECT_TRUE(catcher.Boxes().empty());
     EXPECT_EQ(Proposal, "EARLIER");
-    EXPECT_EQ(rig.Question(), QuestionLine(1));
+    EXPECT_EQ(rig.Question(), texts::Question(1));
     EXPECT_EQ(rig.Pattern(), "Z--");
     EXPECT_EQ(rig.Tried(), "AB");
     EXPECT_EQ(rig.Window.Game().MissCount(), 2);
@@ -370,10 +361,10 @@ TEST(Win32GamePlay, ProposalsWinOrLoseWithoutDrawingAStroke) {
             Press(VK_RETURN);
         }
     });
-    EXPECT_EQ(catcher.Texts(), (std::vector<std::string>{WinNotice, LossNotice("ZOO")}));
+    EXPECT_EQ(catcher.Texts(), (std::vector<std::string>{texts::Won, texts::Lost("ZOO")}));
     EXPECT_EQ(missesAtLoss, 1);
     EXPECT_EQ(Proposal, "ZOOS");
-    EXPECT_EQ(rig.Question(), QuestionLine(3));
+    EXPECT_EQ(rig.Question(), texts::Question(3));
     EXPECT_EQ(rig.Score(), "Score : 1/20");
 }
 
@@ -401,7 +392,7 @@ TEST(Win32GamePlay, CloseBoxDropsTheGameWithoutANoticeAndTheNextOpeningStartsAfr
         SendMessageW(rig.Window.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
     });
     EXPECT_EQ(first, mrCancel);
-    EXPECT_EQ(catcher.Texts(), std::vector<std::string>{WinNotice});
+    EXPECT_EQ(catcher.Texts(), std::vector<std::string>{texts::Won});
     EXPECT_FALSE(rig.Window.Visible());
     RECT placed{};
     GetWindowRect(rig.Window.Handle(), &placed);
@@ -418,7 +409,7 @@ TEST(Win32GamePlay, CloseBoxDropsTheGameWithoutANoticeAndTheNextOpeningStartsAfr
         tried = rig.Tried();
         GetWindowRect(rig.Window.Handle(), &again);
     });
-    EXPECT_EQ(question, QuestionLine(1));
+    EXPECT_EQ(question, texts::Question(1));
     EXPECT_EQ(score, "Score : 0/20");
     EXPECT_EQ(tried, "");
     EXPECT_EQ(again.left, 10);
@@ -446,7 +437,7 @@ TEST(Win32GameLayout, WindowAndLabelsAsTheGameShowsThem) {
     EXPECT_NE(style & WS_MINIMIZEBOX, 0);
     EXPECT_EQ(style & WS_MAXIMIZEBOX, 0);
     EXPECT_EQ(style & WS_THICKFRAME, 0);
-    EXPECT_EQ(labels, (std::vector<std::string>{"Z--", QuestionLine(1), "Score : 0/20", ""}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Z--", texts::Question(1), "Score : 0/20", ""}));
     EXPECT_EQ(rig.Window.Button1->Caption(), "Proposer un mot");
     const RECT button = rig.Window.Button1->BoundsRect();
     EXPECT_EQ(button.left, 144);

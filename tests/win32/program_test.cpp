@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "game_texts.h"
 #include "rules/game_windows.h"
 #include "runtime/resources.h"
 #include "win32/application.h"
@@ -314,7 +315,7 @@ TEST(Win32Program, AWholeGameOfTwentyQuestionsToTheFinalScoreWithOneTaskbarEntry
                         }
                     }
                     Type(letters);
-                    expected.emplace_back("Gagn\xE9 !");
+                    expected.push_back(testing::texts::Won);
                 } else if (question % 3 == 2) { // eleven letters the word lacks
                     std::wstring misses;
                     for (char letter = 'A'; misses.size() < 11; ++letter) {
@@ -323,7 +324,7 @@ TEST(Win32Program, AWholeGameOfTwentyQuestionsToTheFinalScoreWithOneTaskbarEntry
                         }
                     }
                     Type(misses);
-                    expected.push_back("Perdu !\n\nLa r\xE9ponse \xE9tait : " + word + " !");
+                    expected.push_back(testing::texts::Lost(word));
                 } else { // proposed whole, in small letters
                     const testing::TWhenModal answer(*Form3, [&] {
                         faultInDialog = TaskbarFault();
@@ -333,7 +334,7 @@ TEST(Win32Program, AWholeGameOfTwentyQuestionsToTheFinalScoreWithOneTaskbarEntry
                         Press(VK_RETURN);
                     });
                     Press(VK_RETURN);
-                    expected.emplace_back("Gagn\xE9 !");
+                    expected.push_back(testing::texts::Won);
                 }
                 if (question == 20) {
                     break;
@@ -355,12 +356,11 @@ TEST(Win32Program, AWholeGameOfTwentyQuestionsToTheFinalScoreWithOneTaskbarEntry
         titleActive = GetActiveWindow() == Form1->Handle();
         focusAfter = GetFocus() == Form1->Button1->Handle() ? GetFocus() : nullptr;
     });
-    expected.emplace_back("Fini !\n\nscore final : 13/20");
+    expected.push_back(testing::texts::Finished(13));
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(questions, 20);
     EXPECT_EQ(catcher.Texts(), expected);
-    EXPECT_EQ(questionAtEnd, "Question n\xB0"
-                             "20");
+    EXPECT_EQ(questionAtEnd, testing::texts::Question(20));
     EXPECT_TRUE(gameClosed);
     EXPECT_TRUE(titleActive);
     EXPECT_NE(focusAfter, nullptr);
