@@ -13,8 +13,9 @@
 #include <exception>
 #include <objbase.h>
 #include <windows.h>
-// The common controls' header needs <windows.h> before it.
+// The common controls' and the input methods' headers need <windows.h> before them.
 #include <commctrl.h>
+#include <imm.h>
 
 namespace vorla::win32 {
 namespace {
@@ -40,6 +41,10 @@ struct TWindowReferences {
 
 int RunProgram() {
     InitCommonControls();
+    // Before any window is made. The game reads plain letters, A to Z, and the dialog's field
+    // keeps only those: an input method, which composes other scripts, would give it nothing to
+    // keep, while each of its windows (one per top-level window) slows the start-up.
+    ImmDisableIME(0);
     // COM for the whole run: the pictures are decoded through it, and setting it up once costs
     // less than once per picture.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vorla {
@@ -233,6 +234,31 @@ TEST(Win32Program, TheGameWindowAndTheDialogGetTheirWindowsWhenFirstOpened) {
         EXPECT_NE(owners[i], nullptr);
     }
     EXPECT_TRUE(catcher.Boxes().empty());
+}
+
+// The game reads plain letters, so no input method composes what is typed: none of the program's
+// windows gets an input-method window beside it. The program runs on a thread of its own here,
+// which no earlier test has given windows (an input method's window is one per thread).
+BOOL CALLBACK CollectClassName(HWND window, LPARAM found) {
+    reinterpret_cast<std::vector<std::string>*>(found)->push_back(testing::ClassName(window));
+    return TRUE;
+}
+
+TEST(Win32Program, NoInputMethodWindowStandsBesideTheProgramsWindows) {
+    std::vector<std::string> classes;
+    bool boxes = false;
+    std::thread program([&] {
+        TBoxCatcher catcher;
+        RunProgramWith([&] {
+            EnumThreadWindows(GetCurrentThreadId(), CollectClassName,
+                              reinterpret_cast<LPARAM>(&classes));
+        });
+        boxes = !catcher.Boxes().empty();
+    });
+    program.join();
+    EXPECT_EQ(classes.size(), 2U); // the application window and the title window
+    EXPECT_EQ(std::count(classes.begin(), classes.end(), "IME"), 0);
+    EXPECT_FALSE(boxes);
 }
 
 // A title picture that cannot be read gives its error box while the title window is made, which
