@@ -56,8 +56,11 @@ test-package:
 # The suite again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, stopping
 # at the first error. Suppressions cover leaks inside system libraries only. The program runs
 # several times slower there: the desktop tests give it longer to see a window made active.
+# intercept_tls_get_addr=0: GCC 12's sanitizer run-time takes some blocks of dynamic thread-local
+# storage for an old glibc's layout, by a coincidence of their address, and its leak check then
+# crashes at exit ("Tracer caught signal 11") after the test has passed (GCC 13 and older).
 SANITIZE_DIR ?= build-sanitize
-SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
+SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizers/lsan.supp:print_suppressions=0 \
 	VORLA_DESKTOP_SETTLE_MS=600
