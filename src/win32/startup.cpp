@@ -43,7 +43,7 @@ int RunProgram() {
     InitCommonControls();
     // Before any window is made. The game reads plain letters, A to Z, and the dialog's field
     // keeps only those: an input method, which composes other scripts, would give it nothing to
-    // keep, while each of its windows (one per top-level window) slows the start-up.
+    // keep, while setting one up with the thread's first window slows the start-up.
     ImmDisableIME(0);
     // COM for the whole run: the pictures are decoded through it, and setting it up once costs
     // less than once per picture.
