@@ -39,6 +39,9 @@ public:
     TForm2 Window;
 };
 
+// Eleven letters that ZOO, the rig's word, does not hold: each one is a miss.
+inline const QString Misses = QStringLiteral("abcdefghijk");
+
 // What the window has put on the screen so far (its backing store), as opposed to a fresh
 // rendering of its current state: only what was really painted shows here.
 QImage ScreenImage(QWidget* window);

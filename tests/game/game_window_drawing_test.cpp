@@ -16,6 +16,7 @@ namespace vorla {
 namespace {
 
 using testing::GameRig;
+using testing::Misses;
 using testing::ModalBoxCatcher;
 using testing::ScreenImage;
 using testing::TypeText;
@@ -36,9 +37,6 @@ constexpr std::array<QPoint, 11> StrokePoints{{
     {550, 208}, // left leg
     {574, 208}, // right leg
 }};
-
-// Eleven letters that ZOO does not hold: each one is a miss.
-const QString Misses = QStringLiteral("abcdefghijk");
 
 // How many of the figure's strokes `image` shows, and whether they are exactly the first ones.
 struct Figure {

@@ -25,6 +25,7 @@ using platform::mrCancel;
 using platform::mrNone;
 using platform::mrOk;
 using testing::GameRig;
+using testing::Misses;
 using testing::ModalBoxCatcher;
 using testing::PressKey;
 using testing::TypeText;
@@ -40,9 +41,6 @@ std::vector<std::string> Texts(const ModalBoxCatcher& catcher) {
     }
     return texts;
 }
-
-// Eleven letters that ZOO does not hold: each one is a miss.
-const QString Misses = QStringLiteral("abcdefghijk");
 
 // ---- The key handler ----
 
