@@ -16,7 +16,7 @@ BUILD_ARGS = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 PACKAGE_TESTS = ^debian_package_tests$$
 
 .PHONY: all deps build run test test-package test-sanitize test-valgrind fuzz bench windows \
-	test-windows clean
+	test-windows clean lint lint-format lint-tidy
 
 all: build
 
@@ -110,14 +110,16 @@ WINDOWS_BUILD_TYPE ?= Release
 WINDOWS_ARGS = -DCMAKE_BUILD_TYPE=$(WINDOWS_BUILD_TYPE) -DVORLA_WITH_QT=OFF \
 	-DVORLA_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)
 
+# The 64-bit folder's arguments: `make lint-tidy` configures it with the same.
+WINDOWS_64_ARGS = --toolchain $(CURDIR)/cmake/toolchain-x86_64-w64-mingw32.cmake $(WINDOWS_ARGS) \
+	-DVORLA_WINDOWS_OTHER_BUILDS=i686=$(CURDIR)/$(WINDOWS_DIR)-i686
+
 windows:
 	@$(DEPS) windows
 	@$(CONFIGURE) $(WINDOWS_DIR)-i686 \
 		--toolchain $(CURDIR)/cmake/toolchain-i686-w64-mingw32.cmake $(WINDOWS_ARGS)
 	cmake --build $(WINDOWS_DIR)-i686 -j $(JOBS)
-	@$(CONFIGURE) $(WINDOWS_DIR)-x86_64 \
-		--toolchain $(CURDIR)/cmake/toolchain-x86_64-w64-mingw32.cmake $(WINDOWS_ARGS) \
-		-DVORLA_WINDOWS_OTHER_BUILDS=i686=$(CURDIR)/$(WINDOWS_DIR)-i686
+	@$(CONFIGURE) $(WINDOWS_DIR)-x86_64 $(WINDOWS_64_ARGS)
 	cmake --build $(WINDOWS_DIR)-x86_64 -j $(JOBS)
 
 test-windows: windows
@@ -128,22 +130,19 @@ clean:
 		$(WINDOWS_DIR)-x86_64
 
 # Lint on the whole tree, failing on any finding (tools/lint.sh). `make lint-format`: the format
-# check alone, quick. `make lint`, run by CI: the format check and clang-tidy over the compile
-# databases of two folders of their own (configured only: nothing is built), the Linux build's
-# and the 64-bit Windows cross-build's, for the sources only Windows builds (the Win32 front end
-# and its tests). Packages: the lint group.
-LINT_DIR ?= build-lint
-LINT_WINDOWS_DIR ?= build-lint-windows
-
-.PHONY: lint lint-format
+# check alone, quick. `make lint-tidy`: clang-tidy over the compile databases of $(BUILD_DIR) and
+# of the 64-bit Windows cross-build (for the sources only Windows builds: the Win32 front end and
+# its tests), both configured as `make build` and `make windows` configure them, so that CI,
+# which runs it after building them, configures nothing again; clang-tidy reads only the sources
+# and what configuring generates. `make lint`: both. Packages: the lint group.
 lint-format:
 	@$(DEPS) lint
 	@sh tools/lint.sh format
 
-lint: lint-format
+lint-tidy:
 	@$(DEPS) play test lint
-	@$(CONFIGURE) $(LINT_DIR) -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
-	@$(CONFIGURE) $(LINT_WINDOWS_DIR) \
-		--toolchain $(CURDIR)/cmake/toolchain-x86_64-w64-mingw32.cmake \
-		-DCMAKE_BUILD_TYPE=Debug -DVORLA_WITH_QT=OFF -DVORLA_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)
-	@sh tools/lint.sh tidy $(LINT_DIR) $(JOBS) $(LINT_WINDOWS_DIR)
+	@$(CONFIGURE) $(BUILD_DIR) $(BUILD_ARGS)
+	@$(CONFIGURE) $(WINDOWS_DIR)-x86_64 $(WINDOWS_64_ARGS)
+	@sh tools/lint.sh tidy $(BUILD_DIR) $(JOBS) $(WINDOWS_DIR)-x86_64
+
+lint: lint-format lint-tidy

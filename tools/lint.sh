@@ -3,26 +3,53 @@
 # The lint checks; any finding fails:
 #  - format: every C++ file git tracks is as clang-format writes it (.clang-format);
 #  - tidy: clang-tidy (.clang-tidy) on every C++ source of src, tests, fuzz and bench in the
-#    build folder's compile database, its warnings taken as errors. With WINDOWS_DIR, a folder
-#    configured for the MinGW-w64 cross-build, also the sources only that build compiles (the
-#    Win32 front end and its tests, the Windows halves of the rest), checked as for Windows.
+#    build folder's compile database, its warnings taken as errors. The program's sources (src)
+#    and the fuzz checks get every check of .clang-tidy; the tests and the benchmarks every check
+#    but the path-sensitive analyzer, which takes three quarters of the time on a test file (the
+#    test framework's macros unfold into long functions), and whose faults (null and dangling
+#    pointers, leaks) the sanitizers look for in the tests as they run. The tests are read as the unity sources they are built from (one
+#    for several test files, tests/CMakeLists.txt), so the framework's headers are read once for
+#    several files; each finding names the test file.
+#    With WINDOWS_DIR, a folder configured for the MinGW-w64 cross-build, also the sources only
+#    that build compiles (the Win32 front end and its tests, the Windows halves of the rest),
+#    checked as for Windows.
 #
 #   tools/lint.sh format
 #   tools/lint.sh tidy BUILD_DIR [JOBS [WINDOWS_DIR]]
 set -eu
 
-# The sources of src, tests, fuzz and bench in the compile database of $1, less those in the
-# database of $2 (if given), NUL-separated.
+# The compiled sources of the compile database of $2 that are of kind $1 ("program": src and fuzz;
+# "tests": tests and bench), less those the database of $3 (if given) compiles too,
+# NUL-separated. A unity source stands for the files it includes.
 sources() {
     python3 - "$(pwd)" "$@" <<'PY'
 import json, re, sys
-root, build, others = sys.argv[1], sys.argv[2], sys.argv[3:]
-pattern = re.compile(re.escape(root) + r"/(src|tests|fuzz|bench)/.*\.cpp$")
-def files(folder):
-    return {entry["file"] for entry in json.load(open(folder + "/compile_commands.json"))
-            if pattern.match(entry["file"])}
-chosen = files(build).difference(*(files(other) for other in others))
-sys.stdout.write("".join(f + "\0" for f in sorted(chosen)))
+root, kind, build = sys.argv[1:4]
+others = [folder for folder in sys.argv[4:] if folder]
+folders = {"program": "src|fuzz", "tests": "tests|bench"}[kind]
+ours = re.compile(re.escape(root) + r"/(src|tests|fuzz|bench)/.*\.cpp$")
+wanted = re.compile(re.escape(root) + r"/(" + folders + r")/")
+included = re.compile(r'^#include "(.*)"$', re.M)
+def units(folder):
+    """Each compiled file of the folder, with the sources of ours it stands for."""
+    result = {}
+    for entry in json.load(open(folder + "/compile_commands.json")):
+        name = entry["file"]
+        if "/Unity/unity_" in name:
+            parts = included.findall(open(name).read())
+        else:
+            parts = [name]
+        parts = [part for part in parts if ours.match(part)]
+        if parts:
+            result[name] = parts
+    return result
+elsewhere = set()
+for other in others:
+    for parts in units(other).values():
+        elsewhere.update(parts)
+chosen = sorted(name for name, parts in units(build).items()
+                if wanted.match(parts[0]) and not set(parts) <= elsewhere)
+sys.stdout.write("".join(name + "\0" for name in chosen))
 PY
 }
 
@@ -39,6 +66,8 @@ print(entry["arguments"][0] if "arguments" in entry else shlex.split(entry["comm
 PY
     )
     echo "--extra-arg=--target=$("$compiler" -dumpmachine)"
+    # GCC's own warning options (-Wno-restrict) are unknown to clang.
+    echo "--extra-arg=-Wno-unknown-warning-option"
     "$compiler" -x c++ -E -v /dev/null 2>&1 |
         sed -n '/^#include <\.\.\.> search starts here:$/,/^End of search list\.$/s/^ //p' |
         while read -r dir; do
@@ -61,16 +90,30 @@ tidy)
     jobs=${3:-2}
     windows=${4:-}
     # clang-tidy itself, one file per process: run-clang-tidy of Debian 12 cannot take warnings
-    # as errors, and xargs fails (123) when any file has a finding. Both parts run, then fail.
+    # as errors, and xargs fails (123) when any file has a finding. Every part runs, then fail.
     status=0
-    echo "== clang-tidy ($build)"
-    sources "$build" | xargs -0 -P "$jobs" -n 1 clang-tidy -p "$build" --quiet \
-        --warnings-as-errors='*' || status=1
+    # check KIND DATABASE OTHER_DATABASE_OR_NOTHING [clang-tidy arguments...]
+    check() {
+        kind=$1
+        database=$2
+        other=$3
+        shift 3
+        set -- -p "$database" --quiet --warnings-as-errors='*' "$@"
+        # A unity source includes the test files: that is what it is for.
+        if [ "$kind" = tests ]; then
+            set -- "$@" --checks='-clang-analyzer-*,-bugprone-suspicious-include'
+        fi
+        echo "== clang-tidy, $kind ($database${other:+, less what $other compiles})"
+        # shellcheck disable=SC2086 # $other: one folder or none
+        sources "$kind" "$database" $other | xargs -0 -P "$jobs" -n 1 clang-tidy "$@" || status=1
+    }
+    check program "$build" ""
+    check tests "$build" ""
     if [ -n "$windows" ]; then
-        echo "== clang-tidy, Windows-only sources ($windows)"
         # shellcheck disable=SC2046 # one argument a line, without blanks
-        sources "$windows" "$build" | xargs -0 -P "$jobs" -n 1 clang-tidy -p "$windows" --quiet \
-            --warnings-as-errors='*' $(mingw_arguments "$windows") || status=1
+        check program "$windows" "$build" $(mingw_arguments "$windows")
+        # shellcheck disable=SC2046
+        check tests "$windows" "$build" $(mingw_arguments "$windows")
     fi
     exit $status
     ;;
