@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 #
 # The layers of src/ and what each may include, lowest first: a layer includes only its own

@@ -6,7 +6,7 @@
 set(VORLA_GTEST_SOURCE_DIR "/usr/src/googletest" CACHE PATH "GoogleTest's sources, for cross-builds")
 if(NOT EXISTS "${VORLA_GTEST_SOURCE_DIR}/CMakeLists.txt")
   message(FATAL_ERROR "No GoogleTest sources in ${VORLA_GTEST_SOURCE_DIR}: "
-                      "install the googletest package, or build with -DVORLA_BUILD_TESTS=OFF")
+                      "install the googletest package, or build with -DBUILD_TESTING=OFF")
 endif()
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

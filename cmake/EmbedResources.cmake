@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The program's resources, from one list of triples <name> <type> <file> (resources/CMakeLists.txt):
 # <name> in capitals, digits and '_' (as Windows keeps resource names), <type> one of the kinds of
 # src/runtime/resources.h (RCData, Bitmap, Icon), <file> relative to the calling CMakeLists.txt.

@@ -15,10 +15,6 @@ UINT IconStyle(TMessageIcon icon) {
     switch (icon) {
     case TMessageIcon::Stop:
         return MB_ICONSTOP;
-    case TMessageIcon::Warning:
-        return MB_ICONWARNING;
-    case TMessageIcon::Information:
-        return MB_ICONINFORMATION;
     case TMessageIcon::None:
         break;
     }
@@ -48,12 +44,6 @@ TModalResult MessageDlg(std::string_view text, TMessageKind kind) {
     switch (kind) {
     case TMessageKind::Error:
         ShowMessageBox("Erreur", text, TMessageIcon::Stop);
-        break;
-    case TMessageKind::Warning:
-        ShowMessageBox("Avertissement", text, TMessageIcon::Warning);
-        break;
-    case TMessageKind::Information:
-        ShowMessageBox("Information", text, TMessageIcon::Information);
         break;
     }
     return mrOk;

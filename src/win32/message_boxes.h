@@ -15,17 +15,16 @@
 // click or the close box press alike.
 namespace vorla::win32 {
 
-enum class TMessageIcon { None, Stop, Warning, Information };
+enum class TMessageIcon { None, Stop };
 
 void ShowMessageBox(std::string_view caption, std::string_view text, TMessageIcon icon);
 
 // A notice of the game: caption the application title ("Vorla"), no icon.
 void ShowMessage(std::string_view text);
 
+// Kinds of dialog box, each with its caption and icon.
 enum class TMessageKind {
-    Error,       // "Erreur", the error icon
-    Warning,     // "Avertissement", the warning icon
-    Information, // "Information", the information icon
+    Error, // "Erreur", the error (stop) icon
 };
 
 // A dialog box of the given kind with one "OK" button; returns mrOk once dismissed.
