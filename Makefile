@@ -103,8 +103,9 @@ bench: build
 
 # Windows: everything that needs no Qt, cross-built with MinGW-w64 for 64-bit
 # ($(WINDOWS_DIR)-x86_64) and 32-bit Windows ($(WINDOWS_DIR)-i686). `make test-windows` runs the
-# 64-bit tests under Wine without a display (tools/windows/run-tests.sh); this kernel cannot run
-# 32-bit programs, so the 32-bit executables are only read, by the 64-bit tests.
+# 64-bit tests under Wine, the window tests on a virtual display (tools/windows/run-tests.sh);
+# this kernel cannot run 32-bit programs, so the 32-bit executables are only read, by the 64-bit
+# tests.
 WINDOWS_DIR ?= build-windows
 WINDOWS_BUILD_TYPE ?= Release
 WINDOWS_ARGS = -DCMAKE_BUILD_TYPE=$(WINDOWS_BUILD_TYPE) -DVORLA_WITH_QT=OFF \

@@ -2,11 +2,23 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # run-on-display.sh <command> [arguments...]
 #
-# Runs a command (a Windows program under Wine, a timing script) on a virtual display of its own:
-# Xvfb with openbox as the window manager, both started here and stopped once the command and the
-# Wine server of $WINEPREFIX have ended. Wine runs without debug output and without offering to
-# install Mono or Gecko. The command's exit status is the script's.
+# Runs a command (a Windows program under Wine, a timing script, a test run) on a virtual display
+# of its own: Xvfb with openbox as the window manager, both started here and stopped once the
+# command and the Wine server of $WINEPREFIX have ended. Inside such a run, VORLA_TEST_DISPLAY
+# names the display, and this script, called again, runs its command on that display at once
+# (the Windows test run starts one display for all its window tests). Wine runs without debug
+# output and without offering to install Mono or Gecko. The command's exit status is the script's.
 set -u
+
+WINEDEBUG=-all
+WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG WINEDLLOVERRIDES
+
+if [ -n "${VORLA_TEST_DISPLAY:-}" ]; then
+    DISPLAY=$VORLA_TEST_DISPLAY
+    export DISPLAY
+    exec "$@"
+fi
 
 for tool in Xvfb openbox xprop; do
     command -v "$tool" >/dev/null 2>&1 || { echo "run-on-display.sh: $tool is missing" >&2; exit 1; }
@@ -35,7 +47,8 @@ until [ -s "$work/display" ]; do
     sleep 0.05
 done
 DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+VORLA_TEST_DISPLAY=$DISPLAY
+export DISPLAY VORLA_TEST_DISPLAY
 
 openbox >"$work/openbox.log" 2>&1 &
 wm=$!
@@ -47,9 +60,6 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     sleep 0.05
 done
 
-WINEDEBUG=-all
-WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEDEBUG WINEDLLOVERRIDES
 "$@"
 status=$?
 # The Wine server and its helpers use the display until they end.
