@@ -135,13 +135,14 @@ clean:
 # of the 64-bit Windows cross-build (for the sources only Windows builds: the Win32 front end and
 # its tests), both configured as `make build` and `make windows` configure them, so that CI,
 # which runs it after building them, configures nothing again; clang-tidy reads only the sources
-# and what configuring generates. `make lint`: both. Packages: the lint group.
+# and what configuring generates. `make lint`: both. Packages: the lint group, and those of the
+# folders it configures, so that what they find when configured (Wine) is there when they build.
 lint-format:
 	@$(DEPS) lint
 	@sh tools/lint.sh format
 
 lint-tidy:
-	@$(DEPS) play test lint
+	@$(DEPS) play test windows lint
 	@$(CONFIGURE) $(BUILD_DIR) $(BUILD_ARGS)
 	@$(CONFIGURE) $(WINDOWS_DIR)-x86_64 $(WINDOWS_64_ARGS)
 	@sh tools/lint.sh tidy $(BUILD_DIR) $(JOBS) $(WINDOWS_DIR)-x86_64
