@@ -2,27 +2,14 @@
 #include "checking_view.h"
 
 #include "check_failure.h"
+#include "game_texts.h"
 #include "paint_check.h"
 
 #include <algorithm>
 
 namespace vorla::fuzz {
-namespace {
 
-// The game's texts, written out again here.
-std::string ScoreText(std::int32_t score) {
-    return "Score : " + std::to_string(score) + "/20";
-}
-
-const std::string WonText = "Gagn\xE9 !";
-const std::string RepeatedText = "Lettre d\xE9j\xE0 propos\xE9"
-                                 "e !";
-
-std::string LostText(const std::string& word) {
-    return "Perdu !\n\nLa r\xE9ponse \xE9tait : " + word + " !";
-}
-
-} // namespace
+namespace texts = testing::texts;
 
 void TCheckingView::BeginStep(TStep step, char letter) {
     Require(game_ != nullptr, "the view was given no game");
@@ -82,7 +69,7 @@ void TCheckingView::RepaintGame() {
 
 void TCheckingView::ShowScore(const std::string& text) {
     Arrive("ShowScore", TPhase::Repainted);
-    Require(text == ScoreText(game_->Score()), "the score line is not the score");
+    Require(text == texts::Score(game_->Score()), "the score line is not the score");
     phase_ = TPhase::Scored;
 }
 
@@ -90,8 +77,7 @@ void TCheckingView::ShowQuestion(const std::string& text) {
     Arrive("ShowQuestion", TPhase::Scored);
     const std::int32_t question = game_->QuestionNumber();
     Require(question >= 1 && question <= TGame::QuestionsPerGame, "no such question");
-    Require(text == "Question n\xB0" + std::to_string(question),
-            "the question line is not the question");
+    Require(text == texts::Question(question), "the question line is not the question");
     phase_ = TPhase::Questioned;
 }
 
@@ -156,25 +142,26 @@ void TCheckingView::ShowNotice(const std::string& text) {
     case TPhase::Open:
         Arrive("a notice", TPhase::Open);
         if (step_ == TStep::Letter) {
-            Require(text == RepeatedText, "a letter gave a notice other than the repeated one");
+            Require(text == texts::RepeatedLetter,
+                    "a letter gave a notice other than the repeated one");
             Require(game_->TriedText().find(letter_) != std::string::npos,
                     "the repeated-letter notice came for a new letter");
             phase_ = TPhase::Repeated;
         } else {
-            Require(step_ == TStep::Proposal && (text == WonText || text == LostText(word)),
+            Require(step_ == TStep::Proposal && (text == texts::Won || text == texts::Lost(word)),
                     "a proposal gave a notice other than won or lost");
             phase_ = TPhase::Decided;
         }
         break;
     case TPhase::Hit:
         Arrive("the win notice", TPhase::Hit);
-        Require(text == WonText, "a hit gave a notice other than won");
+        Require(text == texts::Won, "a hit gave a notice other than won");
         Require(game_->RevealedPattern() == word, "a word was won before it was complete");
         phase_ = TPhase::Decided;
         break;
     case TPhase::Missed:
         Arrive("the loss notice", TPhase::Missed);
-        Require(text == LostText(word), "a miss gave a notice other than lost");
+        Require(text == texts::Lost(word), "a miss gave a notice other than lost");
         Require(game_->MissCount() == TGame::MaxMisses, "a word was lost before the eleventh miss");
         phase_ = TPhase::Decided;
         break;
