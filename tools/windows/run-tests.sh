@@ -26,15 +26,13 @@ if [ -z "${VORLA_TEST_DISPLAY:-}" ]; then
     exec sh "$(dirname "$0")/../../tests/win32/run-on-display.sh" sh "$0" "$build" "$@"
 fi
 
-prefixes="$build/wine $build/wine-display"
-
 stop() {
-    for prefix in $prefixes; do
+    for prefix in "$build/wine" "$build/wine-display"; do
         WINEPREFIX=$prefix "$server" -k 2>/dev/null || true
     done
 }
 trap stop EXIT INT TERM
-for prefix in $prefixes; do
+for prefix in "$build/wine" "$build/wine-display"; do
     mkdir -p "$prefix" # the server needs the folder, which a first run fills
     WINEPREFIX=$prefix "$server" -p </dev/null >/dev/null 2>&1
 done
