@@ -6,10 +6,10 @@
 //
 // The figure has its eleven strokes only while the loss notice of the eleventh miss is up, so
 // the benchmarks run from inside that notice.
+#include "qt/forms/game_window.h"
+#include "qt/forms/proposal_dialog.h"
 #include "runtime/random.h"
 #include "runtime/resources.h"
-#include "windows/game_window.h"
-#include "windows/proposal_dialog.h"
 
 #include <QApplication>
 #include <QImage>

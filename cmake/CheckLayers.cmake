@@ -6,18 +6,32 @@
 # file) include one another without a cycle. Prints every breach and fails on any.
 cmake_minimum_required(VERSION 3.25)
 
-set(layers runtime rules platform windows app win32)
+# A layer is a folder of src/; an include belongs to the layer whose folder holds it.
+set(breaches "")
+set(layers runtime rules qt/toolkit qt/forms qt/app win32/toolkit win32/forms win32/app)
 set(allowed_runtime runtime)
 set(allowed_rules rules runtime)
-# The layer that stands in for the toolkit knows nothing of the game.
-set(allowed_platform platform runtime)
-set(allowed_windows windows platform rules runtime)
-set(allowed_app app windows platform rules runtime)
-# The Win32 front end stands beside the Qt one (platform, windows, app) and knows nothing of it.
-set(allowed_win32 win32 rules runtime)
+# The Qt toolkit layer knows nothing of the game.
+set(allowed_qt_toolkit qt/toolkit runtime)
+set(allowed_qt_forms qt/forms qt/toolkit rules runtime)
+set(allowed_qt_app qt/app qt/forms qt/toolkit rules runtime)
+# The Win32 front end stands beside the Qt one and knows nothing of it. Its toolkit layer's
+# canvas replays the rules' draw commands.
+set(allowed_win32_toolkit win32/toolkit rules runtime)
+set(allowed_win32_forms win32/forms win32/toolkit rules runtime)
+set(allowed_win32_app win32/app win32/forms win32/toolkit rules runtime)
 
-set(breaches "")
+# Every source of src/ belongs to a layer: a folder left out of the list would go unchecked.
+file(GLOB_RECURSE all_files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+foreach(file IN LISTS all_files)
+  get_filename_component(folder "${file}" DIRECTORY)
+  if(NOT folder IN_LIST layers)
+    string(APPEND breaches "  ${file} is in no layer: add ${folder} to the layers\n")
+  endif()
+endforeach()
+
 foreach(layer IN LISTS layers)
+  string(MAKE_C_IDENTIFIER "${layer}" layer_id)
   file(GLOB files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
   set(modules "")
   foreach(file IN LISTS files)
@@ -27,9 +41,9 @@ foreach(layer IN LISTS layers)
     file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" included "${line}")
-      string(REGEX REPLACE "/.*$" "" included_layer "${included}")
-      if(NOT included_layer IN_LIST allowed_${layer})
-        list(JOIN allowed_${layer} ", " allowed)
+      get_filename_component(included_layer "${included}" DIRECTORY)
+      if(NOT included_layer IN_LIST allowed_${layer_id})
+        list(JOIN allowed_${layer_id} ", " allowed)
         string(APPEND breaches "  ${file} includes ${included}: ${layer} may include only ${allowed}\n")
       endif()
       string(REGEX REPLACE "\\.h$" "" included_module "${included}")

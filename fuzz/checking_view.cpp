@@ -2,7 +2,7 @@
 #include "checking_view.h"
 
 #include "check_failure.h"
-#include "game_texts.h"
+#include "oracle/game_texts.h"
 #include "paint_check.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 
 #include "check_failure.h"
 #include "key_check.h"
+#include "oracle/game_invariants.h"
 #include "paint_check.h"
-#include "rules/game_invariants.h"
 #include "rules/key_filters.h"
 #include "rules/letters.h"
 #include "runtime/exceptions.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "checking_view.h"
+#include "oracle/game_invariants.h"
 #include "rules/game.h"
-#include "rules/game_invariants.h"
 #include "rules/word_list.h"
 
 #include <cstddef>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/fonts.h"
-#include "platform/windows1252.h"
+#include "qt/forms/proposal.h"
+#include "qt/forms/proposal_dialog.h"
+#include "qt/toolkit/fonts.h"
+#include "qt/toolkit/windows1252.h"
 #include "row_name.h"
 #include "runtime/resources.h"
 #include "support/modal_box_catcher.h"
@@ -8,8 +10,6 @@
 #include "support/picture_files.h"
 #include "support/pixels.h"
 #include "support/typing.h"
-#include "windows/proposal.h"
-#include "windows/proposal_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Shows the proposal dialog on its own, again after each accepted proposal, and prints what it
 // handed over; ends once the dialog is cancelled.
-#include "platform/application.h"
-#include "platform/guarded_application.h"
-#include "platform/windows1252.h"
-#include "windows/proposal.h"
-#include "windows/proposal_dialog.h"
+#include "qt/forms/proposal.h"
+#include "qt/forms/proposal_dialog.h"
+#include "qt/toolkit/application.h"
+#include "qt/toolkit/guarded_application.h"
+#include "qt/toolkit/windows1252.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "windows/canvas.h"
+#include "qt/forms/canvas.h"
 
 #include <QImage>
 #include <QPainter>

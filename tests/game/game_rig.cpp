@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_rig.h"
 
-#include "platform/windows1252.h"
+#include "qt/toolkit/windows1252.h"
 #include "runtime/random.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "qt/forms/game_window.h"
+#include "qt/forms/proposal_dialog.h"
 #include "runtime/resources.h"
-#include "windows/game_window.h"
-#include "windows/proposal_dialog.h"
 
 #include <QImage>
 #include <QObject>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_rig.h"
-#include "platform/pictures.h"
+#include "qt/toolkit/pictures.h"
 #include "row_name.h"
 #include "support/modal_box_catcher.h"
 #include "support/modal_run.h"

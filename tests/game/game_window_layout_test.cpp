@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_rig.h"
-#include "platform/application.h"
+#include "qt/forms/word_list_instance.h"
+#include "qt/toolkit/application.h"
 #include "support/modal_box_catcher.h"
 #include "support/modal_run.h"
 #include "support/typing.h"
-#include "windows/word_list_instance.h"
 
 #include <QApplication>
 #include <QFontInfo>

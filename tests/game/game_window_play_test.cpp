@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_rig.h"
-#include "game_texts.h"
-#include "platform/windows1252.h"
+#include "oracle/game_texts.h"
+#include "qt/forms/proposal.h"
+#include "qt/toolkit/windows1252.h"
 #include "row_name.h"
 #include "support/modal_box_catcher.h"
 #include "support/modal_run.h"
 #include "support/typing.h"
-#include "windows/proposal.h"
 
 #include <QApplication>
 #include <QLabel>

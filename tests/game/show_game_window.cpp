@@ -2,11 +2,11 @@
 // Plays games in the game window on its own, with the proposal dialog, until a game is left by
 // the close box. With "--shot FILE", plays a few wrong letters of the first question instead and
 // saves what the window shows to FILE (PNG).
-#include "platform/application.h"
-#include "platform/guarded_application.h"
+#include "qt/forms/game_window.h"
+#include "qt/forms/proposal_dialog.h"
+#include "qt/toolkit/application.h"
+#include "qt/toolkit/guarded_application.h"
 #include "runtime/random.h"
-#include "windows/game_window.h"
-#include "windows/proposal_dialog.h"
 
 #include <QTimer>
 #include <cstdio>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_window_checks.h"
 
-#include "platform/windows1252.h"
+#include "oracle/game_invariants.h"
+#include "qt/forms/game_window.h"
+#include "qt/toolkit/windows1252.h"
 #include "rules/game.h"
-#include "rules/game_invariants.h"
 #include "rules/letters.h"
-#include "windows/game_window.h"
 
 #include <QLabel>
 #include <algorithm>

@@ -12,7 +12,7 @@ namespace vorla::testing {
 
 // What is wrong with the game that `window` shows, one sentence per broken rule; empty when every
 // rule holds. Read at any moment of a game, notices included: the game's invariants
-// (rules/game_invariants.h), the word one of the shipped list's kind (one or more letters A to
+// (oracle/game_invariants.h), the word one of the shipped list's kind (one or more letters A to
 // Z), and the four labels showing what the game says.
 std::vector<std::string> GameWindowViolations(const TForm2& window);
 

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "monkey.h"
 
-#include "app/startup.h"
-#include "game_texts.h"
 #include "game_window_checks.h"
-#include "platform/application.h"
-#include "platform/modal_result.h"
-#include "platform/windows1252.h"
+#include "oracle/game_texts.h"
+#include "qt/app/startup.h"
+#include "qt/forms/game_window.h"
+#include "qt/forms/proposal_dialog.h"
+#include "qt/forms/title_window.h"
+#include "qt/toolkit/application.h"
+#include "qt/toolkit/modal_result.h"
+#include "qt/toolkit/windows1252.h"
 #include "runtime/random.h"
 #include "runtime/text.h"
 #include "support/modal_run.h"
 #include "support/typing.h"
-#include "windows/game_window.h"
-#include "windows/proposal_dialog.h"
-#include "windows/title_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

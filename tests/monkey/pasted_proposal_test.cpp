@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/modal_result.h"
-#include "platform/windows1252.h"
+#include "qt/forms/game_window.h"
+#include "qt/forms/proposal.h"
+#include "qt/forms/proposal_dialog.h"
+#include "qt/forms/title_window.h"
+#include "qt/toolkit/modal_result.h"
+#include "qt/toolkit/windows1252.h"
 #include "row_name.h"
 #include "support/modal_box_catcher.h"
 #include "support/modal_run.h"
 #include "support/program_run.h"
 #include "support/typing.h"
-#include "windows/game_window.h"
-#include "windows/proposal.h"
-#include "windows/proposal_dialog.h"
-#include "windows/title_window.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

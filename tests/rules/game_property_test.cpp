@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "oracle/game_invariants.h"
 #include "recording_view.h"
 #include "rules/game.h"
-#include "rules/game_invariants.h"
 #include "rules/letters.h"
 #include "rules/word_list.h"
 #include "runtime/random.h"

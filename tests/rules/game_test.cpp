@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "game_texts.h"
+#include "oracle/game_texts.h"
 #include "recording_view.h"
 #include "row_name.h"
 #include "rules/game.h"

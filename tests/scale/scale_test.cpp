@@ -3,13 +3,13 @@
 // 192 dots per inch): the layout in proportion, the gallows figure where it belongs, the
 // pictures sharp and no text clipped.
 #include "game/game_rig.h"
-#include "platform/pictures.h"
+#include "qt/forms/canvas.h"
+#include "qt/forms/proposal_dialog.h"
+#include "qt/forms/title_window.h"
+#include "qt/toolkit/pictures.h"
 #include "rules/background.h"
 #include "rules/gallows.h"
 #include "support/modal_run.h"
-#include "windows/canvas.h"
-#include "windows/proposal_dialog.h"
-#include "windows/title_window.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "platform/form.h"
+#include "qt/toolkit/form.h"
 
 #include <QObject>
 #include <QTimer>

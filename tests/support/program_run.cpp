@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "support/program_run.h"
 
-#include "app/startup.h"
+#include "qt/app/startup.h"
+#include "qt/forms/title_window.h"
 #include "support/modal_run.h"
-#include "windows/title_window.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The command line's decisions: which argument wins, what counts as an option, and which stream
 // each answer goes to.
-#include "app/command_line.h"
+#include "qt/app/command_line.h"
 #include "row_name.h"
 #include "runtime/version.h"
 

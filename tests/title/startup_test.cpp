@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "app/startup.h"
-#include "platform/application_title.h"
+#include "qt/app/startup.h"
+#include "qt/forms/game_window.h"
+#include "qt/forms/proposal_dialog.h"
+#include "qt/forms/title_window.h"
+#include "qt/forms/word_list_instance.h"
+#include "qt/toolkit/application_title.h"
 #include "runtime/resources.h"
 #include "support/modal_box_catcher.h"
 #include "support/program_run.h"
-#include "windows/game_window.h"
-#include "windows/proposal_dialog.h"
-#include "windows/title_window.h"
-#include "windows/word_list_instance.h"
 
 #include <QApplication>
 #include <QEvent>

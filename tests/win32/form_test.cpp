@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "row_name.h"
-#include "win32/application.h"
-#include "win32/form.h"
+#include "win32/toolkit/application.h"
+#include "win32/toolkit/form.h"
 #include "win32_support.h"
 
 #include <array>

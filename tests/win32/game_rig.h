@@ -2,9 +2,9 @@
 #pragma once
 
 #include "runtime/resources.h"
-#include "win32/application.h"
-#include "win32/game_window.h"
-#include "win32/proposal_dialog.h"
+#include "win32/forms/game_window.h"
+#include "win32/forms/proposal_dialog.h"
+#include "win32/toolkit/application.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_rig.h"
-#include "game_texts.h"
+#include "oracle/game_texts.h"
 #include "row_name.h"
 #include "rules/gallows.h"
-#include "rules/game_windows.h"
+#include "rules/handlers.h"
 #include "win32_support.h"
 
 #include <gtest/gtest.h>

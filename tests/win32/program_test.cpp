@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "game_texts.h"
-#include "rules/game_windows.h"
+#include "oracle/game_texts.h"
+#include "rules/handlers.h"
 #include "runtime/resources.h"
-#include "win32/application.h"
-#include "win32/game_window.h"
-#include "win32/proposal_dialog.h"
-#include "win32/startup.h"
-#include "win32/title_window.h"
+#include "win32/app/startup.h"
+#include "win32/forms/game_window.h"
+#include "win32/forms/proposal_dialog.h"
+#include "win32/forms/title_window.h"
+#include "win32/toolkit/application.h"
 #include "win32_support.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "row_name.h"
-#include "rules/game_windows.h"
+#include "rules/handlers.h"
 #include "runtime/resources.h"
-#include "win32/application.h"
-#include "win32/proposal_dialog.h"
-#include "win32/text.h"
+#include "win32/forms/proposal_dialog.h"
+#include "win32/toolkit/application.h"
+#include "win32/toolkit/text.h"
 #include "win32_support.h"
 
 #include <gtest/gtest.h>

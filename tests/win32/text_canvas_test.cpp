@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "rules/gallows.h"
-#include "win32/canvas.h"
-#include "win32/text.h"
+#include "win32/toolkit/canvas.h"
+#include "win32/toolkit/text.h"
 
 #include <gtest/gtest.h>
 #include <string>

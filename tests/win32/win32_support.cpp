@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32_support.h"
 
-#include "win32/application.h"
-#include "win32/text.h"
+#include "win32/toolkit/application.h"
+#include "win32/toolkit/text.h"
 
 #include <algorithm>
 #include <array>

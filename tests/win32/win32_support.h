@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "win32/form.h"
+#include "win32/toolkit/form.h"
 
 #include <functional>
 #include <string>

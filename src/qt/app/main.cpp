@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "qt/app/startup.h"
+
+int main(int argc, char** argv) {
+    return vorla::RunProgram(argc, argv);
+}

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "qt/forms/game_window.h"
+
+#include "qt/forms/proposal_dialog.h"
+#include "qt/toolkit/controls.h"
+#include "qt/toolkit/fonts.h"
+#include "qt/toolkit/message_boxes.h"
+#include "qt/toolkit/pictures.h"
+#include "rules/handlers.h"
+#include "runtime/version.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <exception>
+
+namespace vorla {
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+constexpr QColor Maroon(128, 0, 0);
+constexpr QColor Yellow(255, 255, 0);
+
+// The background tile, or a null picture when it cannot be read: the window is then simply
+// maroon behind the figure, which is better than no game window at all.
+QPixmap LoadTile() {
+    try {
+        return QPixmap::fromImage(platform::LoadPicture("FOND", ResourceType::RCData));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace
+
+TForm2::TForm2()
+    : game_(WordList, *this) {
+    SetBorder(platform::TBorderStyle::Single,
+              platform::TBorderIcons{.SystemMenu = true, .Minimize = true, .Maximize = false});
+    SetClientSize(688, 446);
+    SetColor(Maroon);
+    SetCaption(WindowCaption);
+    setFont(platform::WindowFont());
+
+    // The stored captions give the labels their first sizes; every game replaces them before
+    // the window is first seen.
+    const QFont patternFont = platform::MakeFont("Courier New", 37, true);
+    const QFont lineFont = platform::MakeFont("MS Sans Serif", 13, true);
+    const QFont triedFont = platform::MakeFont("Courier New", 21, true);
+    Label1 = platform::MakeLabel(this, 40, 112, "anticonstitutionnellement", patternFont, Yellow);
+    Label2 = platform::MakeLabel(this, 24, 24, "Label2", lineFont, Yellow);
+    Label3 = platform::MakeLabel(this, 24, 48, "Label3", lineFont, Yellow);
+
+    tile_ = LoadTile();
+    Image1 = new QLabel(this);
+    Image1->setPixmap(tile_);
+    Image1->setGeometry(136, 200, tile_.width(), tile_.height());
+    Image1->setVisible(false);
+
+    Label4 = platform::MakeLabel(this, 336, 392, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", triedFont, Yellow);
+
+    Button1 = new QPushButton(QStringLiteral("Proposer un mot"), this);
+    Button1->setGeometry(144, 368, 161, 33);
+    Button1->setAutoDefault(false);
+    Button1->setFocus();
+    SetDefaultButton(Button1);
+
+    OnCreate = [this] {
+        FormCreate();
+    };
+    OnShow = [this] {
+        FormShow();
+    };
+    OnPaint = [this](QPainter& painter) {
+        FormPaint(painter);
+    };
+    OnKeyPress = [this](char& key) {
+        FormKeyPress(key);
+    };
+    platform::SetOnKeyPress(Button1, [this](char& key) { FormKeyPress(key); });
+    platform::SetOnClick(Button1, [this] { Button1Click(); });
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::FormCreate() {
+    WordList.LoadFromResource();
+}
+
+void TForm2::FormShow() {
+    Button1->setFocus();
+    game_.StartGame();
+}
+
+void TForm2::FormKeyPress(char& Key) {
+    GameKeyPress(game_, Key);
+}
+
+void TForm2::Button1Click() {
+    if (Form3 == nullptr) {
+        return; // no dialog to ask
+    }
+    if (Form3->ShowModal() == platform::mrOk) {
+        game_.ProposeWord(Proposal);
+    }
+}
+
+void TForm2::FormPaint(QPainter& painter) {
+    canvas_.Replay(
+        painter, GamePaint(width(), height(), Image1->width(), Image1->height(), game_.MissCount()),
+        tile_);
+}
+
+void TForm2::ShowPattern(const std::string& text) {
+    Label1->SetCaption(text);
+}
+
+void TForm2::ShowTried(const std::string& text) {
+    Label4->SetCaption(text);
+}
+
+void TForm2::ShowQuestion(const std::string& text) {
+    Label2->SetCaption(text);
+}
+
+void TForm2::ShowScore(const std::string& text) {
+    Label3->SetCaption(text);
+}
+
+void TForm2::ShowNotice(const std::string& text) {
+    // The labels repaint when the event loop next runs, which would be inside the notice: paint
+    // them now, so that what the game has just shown (the completed word, the letter tried) is
+    // on the screen before the notice comes over it.
+    if (isVisible()) {
+        repaint();
+    }
+    platform::ShowMessage(text);
+}
+
+// Qt draws only inside a paint event: an immediate repaint is how what the game asks for is on
+// the screen before it goes on (the eleventh stroke before the loss notice, for one).
+void TForm2::RepaintGame() {
+    repaint();
+}
+
+void TForm2::DrawFigure() {
+    repaint();
+}
+
+void TForm2::CloseGame() {
+    SetModalResult(platform::mrOk);
+}
+
+} // namespace vorla

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "qt/toolkit/controls.h"
+#include "qt/toolkit/form.h"
+#include "rules/handlers.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace vorla::platform {
+class TShape;
+}
+
+namespace vorla {
+
+// The proposal dialog: a borderless yellow box with a red frame in which the player types a whole
+// word for the current question. Shown modally by the game window; closes with mrOk once a
+// non-blank text has been accepted into Proposal (rules/handlers.h), or with mrCancel
+// ("Annuler", Esc, a close request). Typed characters pass FilterProposalKey, so the field only
+// ever receives "A" to "Z" from the keyboard; pasted text arrives unfiltered.
+class TForm3 : public platform::TForm {
+    Q_OBJECT
+public:
+    TForm3();
+
+    // Shown by the error box when OK is pressed with a blank field.
+    static constexpr const char* BlankProposalMessage = ::vorla::BlankProposalMessage;
+
+    platform::TLabel* Label1; // the prompt "Proposition"
+    platform::TShape* Shape1; // top band of the red frame
+    platform::TShape* Shape2; // left band
+    platform::TShape* Shape3; // bottom band
+    platform::TShape* Shape4; // right band
+    QLineEdit* Edit1;         // the field in which the word is typed
+    QPushButton* BitBtn1;     // "OK"
+    QPushButton* BitBtn2;     // "Annuler"
+
+    // Every showing starts with an empty field that has the keyboard focus.
+    void FormShow();
+    // Typed characters become what FilterProposalKey makes of them; 0 swallows them.
+    void Edit1KeyPress(char& Key);
+    // Accepts a non-blank text into Proposal and closes with mrOk; refuses a blank one with the
+    // error box and leaves everything as it was.
+    void BitBtn1Click();
+};
+
+// The program's one proposal dialog, created at start-up.
+extern TForm3* Form3;
+
+} // namespace vorla

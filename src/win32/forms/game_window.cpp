@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "win32/forms/game_window.h"
+
+#include "rules/gallows.h"
+#include "rules/handlers.h"
+#include "runtime/version.h"
+#include "win32/forms/proposal_dialog.h"
+#include "win32/toolkit/message_boxes.h"
+
+#include <exception>
+
+namespace vorla::win32 {
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+constexpr COLORREF Maroon = RGB(128, 0, 0);
+constexpr COLORREF Yellow = RGB(255, 255, 0);
+
+} // namespace
+
+TForm2::TForm2()
+    : TForm({.Border = TBorderStyle::Single,
+             .Icons = {.SystemMenu = true, .Minimize = true, .Maximize = false},
+             .ClientWidth = 688,
+             .ClientHeight = 446,
+             .ProgramIcon = true})
+    , game_(WordList, *this) {
+    SetCaption(WindowCaption);
+    SetColor(Maroon);
+
+    // The stored captions give the labels their first sizes; every game replaces them before
+    // the window is first seen.
+    const TFontRef lineFont = MakeFont("MS Sans Serif", 13, true);
+    Label1 = Add<TLabel>(40, 112, "anticonstitutionnellement",
+                         MakeFont("Courier New", 37, true, true), Yellow);
+    Label2 = Add<TLabel>(24, 24, "Label2", lineFont, Yellow);
+    Label3 = Add<TLabel>(24, 48, "Label3", lineFont, Yellow);
+    // Empty until the window's first paint decodes the tile (LoadTile): nothing shows it
+    // before, and start-up is spared the decoding.
+    Image1 = Add<TImage>(136, 200, 0, 0);
+    Image1->SetVisible(false);
+    Label4 = Add<TLabel>(336, 392, "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                         MakeFont("Courier New", 21, true, true), Yellow);
+    Button1 = Add<TButton>(144, 368, 161, 33, "Proposer un mot");
+    SetActiveControl(Button1);
+
+    OnCreate = [this] {
+        FormCreate();
+    };
+    OnShow = [this] {
+        FormShow();
+    };
+    OnPaint = [this](HDC dc) {
+        FormPaint(dc);
+    };
+    OnKeyPress = [this](char& key) {
+        FormKeyPress(key);
+    };
+    Button1->OnKeyPress = [this](char& key) {
+        FormKeyPress(key);
+    };
+    Button1->OnClick = [this] {
+        Button1Click();
+    };
+}
+
+void TForm2::FormCreate() {
+    WordList.LoadFromResource();
+}
+
+void TForm2::FormShow() {
+    Button1->SetFocus();
+    game_.StartGame();
+}
+
+void TForm2::FormKeyPress(char& Key) {
+    GameKeyPress(game_, Key);
+}
+
+void TForm2::Button1Click() {
+    if (Form3 == nullptr) {
+        return; // no dialog to ask
+    }
+    if (Form3->ShowModal() == mrOk) {
+        game_.ProposeWord(Proposal);
+    }
+}
+
+void TForm2::LoadTile() {
+    if (tileTried_) {
+        return;
+    }
+    tileTried_ = true;
+    // A tile that cannot be read leaves the window maroon behind the figure, which is better
+    // than no game window at all.
+    try {
+        Image1->SetPicture(LoadPicture("FOND"));
+    } catch (const std::exception&) {
+    }
+}
+
+void TForm2::FormPaint(HDC dc) {
+    LoadTile();
+    const std::vector<TDrawCommand> commands = GamePaint(
+        ClientWidth(), ClientHeight(), Image1->Width(), Image1->Height(), game_.MissCount());
+    Canvas.Replay(dc, commands, &Image1->Picture());
+}
+
+void TForm2::ShowPattern(const std::string& text) {
+    Label1->SetCaption(text);
+}
+
+void TForm2::ShowTried(const std::string& text) {
+    Label4->SetCaption(text);
+}
+
+void TForm2::ShowQuestion(const std::string& text) {
+    Label2->SetCaption(text);
+}
+
+void TForm2::ShowScore(const std::string& text) {
+    Label3->SetCaption(text);
+}
+
+void TForm2::ShowNotice(const std::string& text) {
+    // What the game has just shown (the completed word, the letter tried) is on the screen
+    // before the notice comes over it.
+    UpdateWindow(Handle());
+    ShowMessage(text);
+}
+
+void TForm2::RepaintGame() {
+    Repaint();
+}
+
+void TForm2::DrawFigure() {
+    DrawNow([this](HDC dc) {
+        const std::vector<TDrawCommand> figure = DrawGallows(game_.MissCount());
+        Canvas.Replay(dc, figure);
+    });
+}
+
+void TForm2::CloseGame() {
+    SetModalResult(mrOk);
+}
+
+} // namespace vorla::win32

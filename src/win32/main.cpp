@@ -1,6 +1,0 @@
-// SPDX-License-Identifier: GPL-2.0-or-later
-#include "win32/startup.h"
-
-int main() {
-    return vorla::win32::RunProgram();
-}

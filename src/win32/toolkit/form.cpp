@@ -1,0 +1,561 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "win32/toolkit/form.h"
+
+#include "win32/toolkit/message_boxes.h"
+#include "win32/toolkit/owner_window.h"
+#include "win32/toolkit/text.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vorla::win32 {
+namespace {
+
+// The forms' window classes: with the program icon (the caption icon given through the class,
+// since under Wine each WM_SETICON costs a round of X requests), and without.
+ATOM RegisterFormClass(WNDPROC procedure, bool programIcon) {
+    const auto registerClass = [procedure](const wchar_t* name, HICON icon) {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.style = CS_DBLCLKS;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hIcon = icon;
+        windowClass.hIconSm = icon;
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = name;
+        return RegisterClassExW(&windowClass);
+    };
+    static const ATOM plain = registerClass(L"VorlaForm", nullptr);
+    static const ATOM withIcon = registerClass(L"VorlaIconForm", TOwnerWindow::ProgramIcon());
+    return programIcon ? withIcon : plain;
+}
+
+DWORD FrameStyle(TBorderStyle style, TBorderIcons icons) {
+    if (style == TBorderStyle::None) {
+        return WS_POPUP | WS_CLIPCHILDREN;
+    }
+    DWORD frame = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
+    if (icons.SystemMenu) {
+        frame |= WS_SYSMENU;
+        if (icons.Minimize) {
+            frame |= WS_MINIMIZEBOX;
+        }
+        if (icons.Maximize) {
+            frame |= WS_MAXIMIZEBOX;
+        }
+    }
+    return frame;
+}
+
+std::vector<TForm*>& ModalStack() {
+    static std::vector<TForm*> stack;
+    return stack;
+}
+
+// One error box at a time for failed paints: the box itself makes the form repaint.
+bool paintErrorShowing = false;
+
+} // namespace
+
+TForm::TForm(const TFormFrame& frame)
+    : windowClass_(RegisterFormClass(WindowProc, frame.ProgramIcon))
+    , style_(FrameStyle(frame.Border, frame.Icons))
+    , color_(GetSysColor(COLOR_BTNFACE)) {
+    font_ = WindowFont();
+    if (frame.ClientWidth > 0 && frame.ClientHeight > 0) {
+        clientWidth_ = frame.ClientWidth;
+        clientHeight_ = frame.ClientHeight;
+    }
+    brush_ = CreateSolidBrush(color_);
+}
+
+TForm::~TForm() {
+    if (modal_) {
+        std::erase(ModalStack(), this);
+    }
+    if (handle_ != nullptr) {
+        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0); // no message reaches a form being destroyed
+    }
+    controls_.clear();
+    if (handle_ != nullptr) {
+        DestroyWindow(handle_);
+    }
+    DeleteObject(brush_);
+}
+
+HWND TForm::Handle() const {
+    if (handle_ == nullptr) {
+        // Asking for the handle is what makes the window, as showing the form does.
+        const_cast<TForm*>(this)->CreateHandle();
+    }
+    return handle_;
+}
+
+void TForm::CreateHandle() {
+    if (handle_ != nullptr) {
+        return;
+    }
+    RECT bounds{0, 0, 320, 240};
+    if (clientWidth_ > 0 && clientHeight_ > 0) {
+        bounds = RECT{0, 0, clientWidth_, clientHeight_};
+        AdjustWindowRectEx(&bounds, style_, FALSE, 0);
+    }
+    const int width = bounds.right - bounds.left;
+    const int height = bounds.bottom - bounds.top;
+    handle_ = CreateWindowExW(
+        0, MAKEINTATOM(windowClass_), Widen(caption_).c_str(), style_,
+        (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
+        width, height, TOwnerWindow::OwnerWindow(), nullptr, GetModuleHandleW(nullptr), this);
+    if (handle_ == nullptr) {
+        throw std::runtime_error("window could not be created");
+    }
+    // In creation order, which is their order on the surface and the focus order.
+    for (const auto& control : controls_) {
+        if (auto* windowed = dynamic_cast<TWinControl*>(control.get())) {
+            windowed->CreateHandle();
+        }
+    }
+}
+
+TForm* TForm::FromHandle(HWND window) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    const HWND root = GetAncestor(window, GA_ROOT);
+    if (root == nullptr) {
+        return nullptr;
+    }
+    const auto atom = static_cast<ATOM>(GetClassLongPtrW(root, GCW_ATOM));
+    if (atom != RegisterFormClass(WindowProc, false) &&
+        atom != RegisterFormClass(WindowProc, true)) {
+        return nullptr;
+    }
+    return reinterpret_cast<TForm*>(GetWindowLongPtrW(root, GWLP_USERDATA));
+}
+
+TForm* TForm::TopModalForm() {
+    return ModalStack().empty() ? nullptr : ModalStack().back();
+}
+
+void TForm::Dispatch(const MSG& message) {
+    if (message.message == WM_KEYDOWN) {
+        if (TForm* form = FromHandle(message.hwnd); form != nullptr && form->DialogKey(message)) {
+            return;
+        }
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        reinterpret_cast<TForm*>(create->lpCreateParams)->handle_ = window;
+    }
+    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    // No error crosses the message loop: what escapes the form's handling goes to the error box.
+    try {
+        return form->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        ShowException(std::current_exception());
+        return 0;
+    }
+}
+
+void TForm::Create() {
+    if (created_) {
+        return;
+    }
+    created_ = true;
+    if (OnCreate) {
+        RunHandler(OnCreate);
+    }
+}
+
+void TForm::ShowPlaced() {
+    if (OnShow) {
+        RunHandler(OnShow);
+    }
+    if (!placed_) {
+        placed_ = true;
+        RECT frame{};
+        GetWindowRect(handle_, &frame);
+        const int width = frame.right - frame.left;
+        const int height = frame.bottom - frame.top;
+        const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+        const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+        // Made there, as a rule (TForm): a move would be one more round of window messages.
+        if (frame.left != left || frame.top != top) {
+            SetWindowPos(handle_, nullptr, left, top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    ShowWindow(handle_, SW_SHOW);
+    SetForegroundWindow(handle_);
+    UpdateWindow(handle_);
+}
+
+void TForm::Show() {
+    if (Visible()) {
+        SetForegroundWindow(handle_);
+        return;
+    }
+    CreateHandle();
+    ShowPlaced();
+}
+
+void TForm::Hide() {
+    if (handle_ != nullptr) {
+        ShowWindow(handle_, SW_HIDE);
+    }
+}
+
+TModalResult TForm::ShowModal() {
+    if (Visible() || modal_) {
+        throw std::logic_error("a visible form cannot be shown modally");
+    }
+    CreateHandle();
+    const HWND previouslyActive = GetActiveWindow();
+    TDisabledWindows disabled(handle_);
+    modalResult_ = mrNone;
+    modal_ = true;
+    ModalStack().push_back(this);
+    ShowPlaced();
+
+    MSG message{};
+    while (modalResult_ == mrNone) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            // The program is ending: the form closes as cancelled and the outer loops end too.
+            if (got == 0) {
+                PostQuitMessage(static_cast<int>(message.wParam));
+            }
+            modalResult_ = mrCancel;
+            break;
+        }
+        Dispatch(message);
+    }
+    modal_ = false;
+    std::erase(ModalStack(), this);
+
+    // Activation goes back before the form is hidden, so that it stays in the program.
+    disabled.Restore();
+    if (previouslyActive != nullptr && previouslyActive != handle_ &&
+        IsWindowVisible(previouslyActive)) {
+        SetActiveWindow(previouslyActive);
+    }
+    Hide();
+    return modalResult_;
+}
+
+void TForm::Close() {
+    if (!CanClose()) {
+        return;
+    }
+    if (modal_) {
+        modalResult_ = mrCancel;
+        return;
+    }
+    Hide();
+    if (main_) {
+        PostQuitMessage(0); // ends the program's message loop
+    }
+}
+
+void TForm::SetBorder(TBorderStyle style, TBorderIcons icons) {
+    style_ = FrameStyle(style, icons);
+    if (handle_ == nullptr) {
+        return; // the window is made with it
+    }
+    const LONG_PTR visible = GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE;
+    SetWindowLongPtrW(handle_, GWL_STYLE, static_cast<LONG_PTR>(style_) | visible);
+    SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    if (clientWidth_ > 0) {
+        SetClientSize(clientWidth_, clientHeight_);
+    }
+}
+
+void TForm::SetClientSize(int width, int height) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+    if (handle_ == nullptr) {
+        return; // the window is made with it
+    }
+    RECT frame{0, 0, width, height};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE)));
+    SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::SetColor(COLORREF color) {
+    color_ = color;
+    DeleteObject(brush_);
+    brush_ = CreateSolidBrush(color_);
+    if (handle_ != nullptr) {
+        InvalidateRect(handle_, nullptr, FALSE);
+    }
+}
+
+void TForm::SetCaption(std::string_view caption) {
+    if (handle_ != nullptr) {
+        SetWindowTextW(handle_, Widen(caption).c_str());
+    } else {
+        caption_ = caption;
+    }
+}
+
+std::string TForm::Caption() const {
+    return handle_ != nullptr ? WindowText(handle_) : caption_;
+}
+
+void TForm::SetActiveControl(TWinControl* control) {
+    activeControl_ = control;
+    // Without a window the form is not active: the control takes the focus on activation.
+    if (control != nullptr && handle_ != nullptr && GetActiveWindow() == handle_) {
+        ::SetFocus(control->Handle());
+    }
+}
+
+TButton* TForm::DefaultButton() const {
+    for (const auto& control : controls_) {
+        if (auto* button = dynamic_cast<TButton*>(control.get());
+            button != nullptr && button->Default && button->Visible()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+TButton* TForm::CancelButton() const {
+    for (const auto& control : controls_) {
+        if (auto* button = dynamic_cast<TButton*>(control.get());
+            button != nullptr && button->Cancel && button->Visible()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+void TForm::DefaultChanged() {
+    // The push buttons show which one Enter would press.
+    const TButton* focused = dynamic_cast<TButton*>(TWinControl::FromHandle(GetFocus()));
+    for (const auto& control : controls_) {
+        // A button without a window yet is made looking as it should (TButton::CreationStyle).
+        if (auto* button = dynamic_cast<TButton*>(control.get());
+            button != nullptr && button->HandleAllocated()) {
+            const LONG_PTR style = GetWindowLongPtrW(button->Handle(), GWL_STYLE);
+            if ((style & BS_TYPEMASK) == BS_OWNERDRAW) {
+                InvalidateRect(button->Handle(), nullptr, FALSE);
+                continue;
+            }
+            const bool looksDefault = button == focused || (focused == nullptr && button->Default);
+            SendMessageW(button->Handle(), BM_SETSTYLE,
+                         looksDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        }
+    }
+}
+
+void TForm::Repaint() {
+    if (handle_ == nullptr) {
+        return; // painted whole once made and shown
+    }
+    InvalidateRect(handle_, nullptr, FALSE);
+    UpdateWindow(handle_);
+}
+
+void TForm::DrawNow(const std::function<void(HDC)>& draw) {
+    if (handle_ == nullptr) {
+        return; // nothing on the screen to draw over: the form's paint draws everything
+    }
+    const HDC dc = GetDC(handle_);
+    draw(dc);
+    ReleaseDC(handle_, dc);
+}
+
+std::vector<TWinControl*> TForm::TabOrder() const {
+    std::vector<TWinControl*> order;
+    for (const auto& control : controls_) {
+        if (auto* windowed = dynamic_cast<TWinControl*>(control.get());
+            windowed != nullptr && windowed->TabStop() && IsWindowVisible(windowed->Handle()) &&
+            IsWindowEnabled(windowed->Handle())) {
+            order.push_back(windowed);
+        }
+    }
+    return order;
+}
+
+void TForm::SelectNext(bool forward) {
+    const std::vector<TWinControl*> order = TabOrder();
+    if (order.empty()) {
+        return;
+    }
+    const auto current = std::find(order.begin(), order.end(), TWinControl::FromHandle(GetFocus()));
+    std::size_t next = 0;
+    if (current != order.end()) {
+        const auto at = static_cast<std::size_t>(current - order.begin());
+        next = forward ? (at + 1) % order.size() : (at + order.size() - 1) % order.size();
+    } else if (!forward) {
+        next = order.size() - 1;
+    }
+    order[next]->SetFocus();
+}
+
+void TForm::FocusOnActivation() {
+    TWinControl* control = activeControl_;
+    const std::vector<TWinControl*> order = TabOrder();
+    if (control == nullptr || std::find(order.begin(), order.end(), control) == order.end()) {
+        control = order.empty() ? nullptr : order.front();
+    }
+    if (control != nullptr) {
+        activeControl_ = control;
+        ::SetFocus(control->Handle());
+    } else {
+        ::SetFocus(handle_);
+    }
+}
+
+bool TForm::DialogKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || !IsWindowEnabled(handle_)) {
+        return false;
+    }
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const bool alt = GetKeyState(VK_MENU) < 0;
+    switch (message.wParam) {
+    case VK_TAB:
+        if (control || alt) {
+            return false;
+        }
+        SelectNext(!shift);
+        return true;
+    case VK_RETURN:
+    case VK_ESCAPE: {
+        if (shift || control || alt) {
+            return false;
+        }
+        TButton* target = nullptr;
+        if (message.wParam == VK_RETURN) {
+            auto* focused = dynamic_cast<TButton*>(TWinControl::FromHandle(GetFocus()));
+            target = focused != nullptr && &focused->Parent() == this ? focused : DefaultButton();
+        } else {
+            target = CancelButton();
+        }
+        if (target != nullptr && IsWindowEnabled(target->Handle())) {
+            target->Click();
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TForm::Paint() {
+    PAINTSTRUCT paint{};
+    const HDC screen = BeginPaint(handle_, &paint);
+    RECT client{};
+    GetClientRect(handle_, &client);
+    // Painted off screen, then copied at once: the background never shows alone.
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP surface = CreateCompatibleBitmap(screen, std::max<LONG>(client.right, 1),
+                                                   std::max<LONG>(client.bottom, 1));
+    const HGDIOBJ oldSurface = SelectObject(dc, surface);
+    FillRect(dc, &client, brush_);
+    if (OnPaint && !paintErrorShowing) {
+        paintErrorShowing = true;
+        RunHandler([&] { OnPaint(dc); });
+        paintErrorShowing = false;
+    }
+    for (const auto& control : controls_) {
+        if (const auto* graphic = dynamic_cast<const TGraphicControl*>(control.get());
+            graphic != nullptr && graphic->Visible()) {
+            RECT overlap{};
+            if (IntersectRect(&overlap, &graphic->BoundsRect(), &paint.rcPaint)) {
+                graphic->Paint(dc);
+            }
+        }
+    }
+    BitBlt(screen, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
+           paint.rcPaint.bottom - paint.rcPaint.top, dc, paint.rcPaint.left, paint.rcPaint.top,
+           SRCCOPY);
+    SelectObject(dc, oldSurface);
+    DeleteObject(surface);
+    DeleteDC(dc);
+    EndPaint(handle_, &paint);
+    if (OnPainted) {
+        RunHandler(OnPainted);
+    }
+}
+
+LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1; // the paint covers everything
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
+            if (auto* button = dynamic_cast<TButton*>(
+                    TWinControl::FromHandle(reinterpret_cast<HWND>(lParam)))) {
+                button->Click();
+                return 0;
+            }
+        }
+        break;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (const auto* button =
+                dynamic_cast<const TBitBtn*>(TWinControl::FromHandle(item->hwndItem))) {
+            button->Draw(*item);
+            return TRUE;
+        }
+        break;
+    }
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<LRESULT>(brush_);
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
+            FocusOnActivation();
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        if (activeControl_ != nullptr && IsWindowVisible(activeControl_->Handle())) {
+            ::SetFocus(activeControl_->Handle());
+        }
+        return 0;
+    case WM_CHAR:
+        if (OnKeyPress) {
+            if (const std::optional<char> code = CodeOfCharacter(static_cast<wchar_t>(wParam))) {
+                char key = *code;
+                RunHandler([&] { OnKeyPress(key); });
+            }
+        }
+        return 0;
+    case WM_CLOSE:
+        Close();
+        return 0;
+    case WM_SYSCOMMAND:
+        // Minimising any window minimises the program, as its one taskbar entry shows.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && TOwnerWindow::OwnerWindow() != nullptr) {
+            SendMessageW(TOwnerWindow::OwnerWindow(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+} // namespace vorla::win32

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "win32/toolkit/message_boxes.h"
+
+#include "runtime/exceptions.h"
+#include "win32/toolkit/owner_window.h"
+#include "win32/toolkit/text.h"
+
+#include <cstdio>
+#include <windows.h>
+
+namespace vorla::win32 {
+namespace {
+
+UINT IconStyle(TMessageIcon icon) {
+    switch (icon) {
+    case TMessageIcon::Stop:
+        return MB_ICONSTOP;
+    case TMessageIcon::None:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+void ShowMessageBox(std::string_view caption, std::string_view text, TMessageIcon icon) {
+    const HWND previouslyActive = GetActiveWindow();
+    // Every window of the program is disabled, the owner included, so the box itself leaves the
+    // owner's state alone and puts back nothing we did not take.
+    TDisabledWindows disabled(nullptr);
+    MessageBoxW(TOwnerWindow::OwnerWindow(), Widen(text).c_str(), Widen(caption).c_str(),
+                MB_OK | IconStyle(icon) | MB_SETFOREGROUND);
+    disabled.Restore();
+    if (previouslyActive != nullptr && IsWindowVisible(previouslyActive)) {
+        SetActiveWindow(previouslyActive); // the window the box interrupted goes on
+    }
+}
+
+void ShowMessage(std::string_view text) {
+    ShowMessageBox(TOwnerWindow::Title(), text, TMessageIcon::None);
+}
+
+TModalResult MessageDlg(std::string_view text, TMessageKind kind) {
+    switch (kind) {
+    case TMessageKind::Error:
+        ShowMessageBox("Erreur", text, TMessageIcon::Stop);
+        break;
+    }
+    return mrOk;
+}
+
+void ShowException(std::exception_ptr error) noexcept {
+    try {
+        ShowMessageBox(TOwnerWindow::Title(), ExceptionText(std::move(error)), TMessageIcon::Stop);
+    } catch (...) {
+        // Showing the box failed (out of memory): nothing better is left than to go on.
+        std::fputs("Vorla: an error could not be shown\n", stderr);
+    }
+}
+
+} // namespace vorla::win32
