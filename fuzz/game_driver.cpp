@@ -124,6 +124,12 @@ void TGameDriver::RunCommand(unsigned char command) {
     case '=':
         Propose(TypeIntoProposalField(Take(Next())));
         break;
+    case '^':
+        Key(LetterOfWord(Next()));
+        break;
+    case '$':
+        Propose(WordProposed(Next()));
+        break;
     case '#':
     case '%':
     case '@':
@@ -153,14 +159,19 @@ void TGameDriver::RunWhileNoticeShown(unsigned char command) {
     case '~':
         break;
     case '?':
-    case '=': {
-        const std::string keys = Take(Next());
-        const std::string proposal = command == '?' ? keys : TypeIntoProposalField(keys);
+    case '=':
+    case '$': {
+        const std::string proposal = command == '$'   ? WordProposed(Next())
+                                     : command == '?' ? Take(Next())
+                                                      : TypeIntoProposalField(Take(Next()));
         if (!IsBlank(proposal)) {
             game_.ProposeWord(proposal);
         }
         break;
     }
+    case '^':
+        game_.GuessLetter(LetterOfWord(Next()));
+        break;
     case '#':
     case '%':
     case '@':
@@ -220,6 +231,7 @@ void TGameDriver::Key(char key) {
     if (before.TriedLetters[LetterIndex(letter)]) {
         Require(after == before && view_.CallCount() == calls + 1,
                 "a repeated letter did more than its notice");
+        ++tally_.RepeatedLetters;
         return;
     }
     std::string pattern = before.Pattern;
@@ -233,10 +245,12 @@ void TGameDriver::Key(char key) {
     const std::string tried = before.Tried + letter;
     if (hit && pattern == before.Word) {
         CheckNextQuestion(before, true, tried, pattern);
+        ++tally_.WordsWonByLetter;
         return;
     }
     if (!hit && before.Misses + 1 == TGame::MaxMisses) {
         CheckNextQuestion(before, false, tried, pattern);
+        ++tally_.WordsLostByLetter;
         return;
     }
     TGameSnapshot expected = before;
@@ -266,8 +280,33 @@ void TGameDriver::Propose(const std::string& proposal) {
                 "a proposal changed a game with no open question");
         return;
     }
-    CheckNextQuestion(before, Trimmed(proposal) == Trimmed(before.Word), before.Tried,
-                      before.Pattern);
+    const bool won = Trimmed(proposal) == Trimmed(before.Word);
+    CheckNextQuestion(before, won, before.Tried, before.Pattern);
+    ++(won ? tally_.WordsWonByProposal : tally_.WordsLostByProposal);
+}
+
+char TGameDriver::LetterOfWord(unsigned char place) const {
+    const std::string& word = game_.CurrentWord();
+    return word.empty() ? 'A' : word[place % word.size()];
+}
+
+std::string TGameDriver::WordProposed(unsigned char variant) const {
+    std::string word = game_.CurrentWord();
+    switch (variant % 4) {
+    case 0:
+        return word;
+    case 1:
+        return word.empty() ? word : " \t" + word + "  ";
+    case 2:
+        for (char& c : word) {
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c - 'A' + 'a');
+            }
+        }
+        return word;
+    default:
+        return word.empty() ? word : word + "S";
+    }
 }
 
 std::string TGameDriver::TypeIntoProposalField(std::string_view keys) const {
@@ -296,7 +335,7 @@ void TGameDriver::Repaint(std::int32_t missCount, std::int32_t clientWidth,
 }
 
 void TGameDriver::CheckNextQuestion(const TGameSnapshot& before, bool won, const std::string& tried,
-                                    const std::string& pattern) const {
+                                    const std::string& pattern) {
     const TGameSnapshot after(game_);
     Require(after.Question == before.Question + 1, "a decided word did not open the next question");
     Require(after.Score == before.Score + (won ? 1 : 0), "the score did not count the outcome");
@@ -305,6 +344,7 @@ void TGameDriver::CheckNextQuestion(const TGameSnapshot& before, bool won, const
         Require(after.Word == before.Word && after.Length == before.Length &&
                     after.Pattern == pattern && after.Tried == tried,
                 "the last question's word, pattern or letters changed when the game ended");
+        ++tally_.GamesFinished;
     } else {
         Require(after.Tried.empty(), "a new question begins with letters tried");
     }

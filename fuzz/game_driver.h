@@ -29,9 +29,27 @@ namespace vorla::fuzz {
 //                    3w by 2h pixels and a tile of tw - 1 by th - 1
 //   '%' <20 bytes>   DrawGallows and TileBackground with five raw 32-bit arguments
 //   '@' s            RandSeed(s)
+//   '^' n            the letter at place n (modulo the word's length) of the current word typed
+//                    in the game window: a hit, unless already tried ("A" when no word is out)
+//   '$' v            the current word proposed, by v modulo 4: as it is, with blanks around it,
+//                    in small letters, or with an "S" added (nothing when no word is out)
 //   '~' <command>    right after a command that shows a notice: the command arrives while the
 //                    notice is on screen, where the game must ignore any input
 //   any other byte   a key typed in the game window, through FilterGameKey
+//
+// The property test feeds random scripts through the same checks, so the rules are worked out
+// here once.
+
+// What a played input reached, so that a random walk can show it met every outcome.
+struct TGameTally {
+    std::int32_t WordsWonByLetter = 0;
+    std::int32_t WordsLostByLetter = 0;
+    std::int32_t WordsWonByProposal = 0;
+    std::int32_t WordsLostByProposal = 0;
+    std::int32_t RepeatedLetters = 0;
+    std::int32_t GamesFinished = 0;
+};
+
 class TGameDriver {
 public:
     explicit TGameDriver(std::span<const unsigned char> input);
@@ -40,6 +58,8 @@ public:
     TGameDriver& operator=(const TGameDriver&) = delete;
 
     void Run();
+
+    const TGameTally& Tally() const { return tally_; }
 
 private:
     unsigned char Next();
@@ -55,12 +75,14 @@ private:
     void Key(char key);
     void Propose(const std::string& proposal);
     std::string TypeIntoProposalField(std::string_view keys) const;
+    char LetterOfWord(unsigned char place) const;
+    std::string WordProposed(unsigned char variant) const;
     void Repaint(std::int32_t missCount, std::int32_t clientWidth, std::int32_t clientHeight,
                  std::int32_t tileWidth, std::int32_t tileHeight) const;
 
     // The game after a won or lost word, which began in `before`.
     void CheckNextQuestion(const TGameSnapshot& before, bool won, const std::string& tried,
-                           const std::string& pattern) const;
+                           const std::string& pattern);
     // The rules that hold whenever no step is under way.
     void CheckAtRest() const;
     bool QuestionOpen() const;
@@ -73,6 +95,7 @@ private:
     TWordList words_;
     TCheckingView view_;
     TGame game_;
+    TGameTally tally_;
 };
 
 } // namespace vorla::fuzz
