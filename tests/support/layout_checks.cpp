@@ -29,7 +29,9 @@ void ExpectFont(const QFont& shown, const layout::TFont& described) {
     EXPECT_EQ(shown.pixelSize(), described.Height);
     EXPECT_EQ(shown.bold(), described.Bold);
     // The face named, or the one that stands in for it here.
-    EXPECT_EQ(shown, platform::MakeFont(described.Name, described.Height, described.Bold));
+    const QFont expected = platform::MakeFont(described.Name, described.Height, described.Bold);
+    EXPECT_EQ(shown, expected) << shown.toString().toStdString() << " instead of "
+                               << expected.toString().toStdString();
 }
 
 bool OfKind(QWidget* widget, TControlKind kind) {
