@@ -141,6 +141,8 @@ TBuiltControls::TBuiltControls(platform::TForm& form, const layout::TForm& descr
         form.SetColor(ToQColor(description.Color));
     }
     form.SetCaption(description.Caption);
+    // Every form is centred on the screen when first shown (TForm), the one position the
+    // descriptions name. The program icon is the application's, set at start-up for every window.
     if (fontTime == TFontTime::AtOnce) {
         form.setFont(ToQFont(description.Font));
     } else {

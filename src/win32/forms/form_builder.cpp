@@ -96,6 +96,8 @@ TFormFrame FrameOf(const layout::TForm& description) {
 TBuiltControls::TBuiltControls(TForm& form, const layout::TForm& description)
     : formName_(description.Name) {
     form.SetCaption(description.Caption);
+    // Every form is centred on the screen when first shown (TForm), the one position the
+    // descriptions name.
     if (description.Color != layout::clDefault) {
         form.SetColor(ToColorRef(description.Color));
     }
