@@ -8,18 +8,21 @@ cmake_minimum_required(VERSION 3.25)
 
 # A layer is a folder of src/; an include belongs to the layer whose folder holds it.
 set(breaches "")
-set(layers runtime rules qt/toolkit qt/forms qt/app win32/toolkit win32/forms win32/app)
+set(layers runtime rules layout qt/toolkit qt/forms qt/app win32/toolkit win32/forms win32/app)
 set(allowed_runtime runtime)
 set(allowed_rules rules runtime)
+# The windows as data, for the front ends' forms; the rules and the toolkit layers know nothing
+# of the program's windows.
+set(allowed_layout layout runtime)
 # The Qt toolkit layer knows nothing of the game.
 set(allowed_qt_toolkit qt/toolkit runtime)
-set(allowed_qt_forms qt/forms qt/toolkit rules runtime)
-set(allowed_qt_app qt/app qt/forms qt/toolkit rules runtime)
+set(allowed_qt_forms qt/forms qt/toolkit layout rules runtime)
+set(allowed_qt_app qt/app qt/forms qt/toolkit layout rules runtime)
 # The Win32 front end stands beside the Qt one and knows nothing of it. Its toolkit layer's
 # canvas replays the rules' draw commands.
 set(allowed_win32_toolkit win32/toolkit rules runtime)
-set(allowed_win32_forms win32/forms win32/toolkit rules runtime)
-set(allowed_win32_app win32/app win32/forms win32/toolkit rules runtime)
+set(allowed_win32_forms win32/forms win32/toolkit layout rules runtime)
+set(allowed_win32_app win32/app win32/forms win32/toolkit layout rules runtime)
 
 # Every source of src/ belongs to a layer: a folder left out of the list would go unchecked.
 file(GLOB_RECURSE all_files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")

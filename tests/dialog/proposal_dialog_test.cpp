@@ -5,6 +5,7 @@
 #include "qt/toolkit/windows1252.h"
 #include "row_name.h"
 #include "runtime/resources.h"
+#include "support/layout_checks.h"
 #include "support/modal_box_catcher.h"
 #include "support/modal_run.h"
 #include "support/picture_files.h"
@@ -349,7 +350,8 @@ TEST_F(ProposalDialogTest, IsCentredTheFirstTimeThenShownWhereItWas) {
         dialog.move(dialog.pos() + QPoint(30, -20));
     });
     const QRect screen = QApplication::primaryScreen()->geometry();
-    EXPECT_EQ(first.size(), QSize(358, 184));
+    EXPECT_EQ(first.size(),
+              QSize(layout::ProposalDialog.ClientWidth, layout::ProposalDialog.ClientHeight));
     EXPECT_LE((first.center() - screen.center()).manhattanLength(), 1);
     QRect second;
     Show([&] { second = dialog.frameGeometry(); });
@@ -357,23 +359,11 @@ TEST_F(ProposalDialogTest, IsCentredTheFirstTimeThenShownWhereItWas) {
 }
 
 TEST_F(ProposalDialogTest, LayoutIsAsDesigned) {
-    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(dialog.size(), QSize(358, 184));
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Form3"));
-    EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Proposition"));
-    EXPECT_EQ(dialog.Label1->pos(), QPoint(16, 24));
-    EXPECT_EQ(dialog.Edit1->geometry(), QRect(24, 64, 209, 21));
-    EXPECT_EQ(dialog.BitBtn1->geometry(), QRect(152, 120, 83, 33));
-    EXPECT_EQ(dialog.BitBtn2->geometry(), QRect(248, 120, 83, 33));
-    EXPECT_EQ(dialog.BitBtn1->text(), QStringLiteral("OK"));
-    EXPECT_EQ(dialog.BitBtn2->text(), QStringLiteral("Annuler"));
+    testing::SizeLabels(dialog.Controls(), layout::ProposalDialog);
+    testing::ExpectLaidOut(dialog, dialog.Controls(), layout::ProposalDialog);
     // The font is the dialog's, and its controls', from its first showing on.
-    Show([&] {
-        EXPECT_EQ(dialog.font(), platform::WindowFont());
-        EXPECT_EQ(dialog.Edit1->font(), platform::WindowFont());
-        EXPECT_EQ(dialog.BitBtn1->font(), platform::WindowFont());
-        EXPECT_EQ(dialog.Label1->font(), platform::WindowFont());
-    });
+    Show([&] { testing::ExpectLaidOut(dialog, dialog.Controls(), layout::ProposalDialog); });
+    EXPECT_EQ(dialog.font(), platform::WindowFont());
 }
 
 TEST_F(ProposalDialogTest, FrameIsRedAroundAYellowInside) {

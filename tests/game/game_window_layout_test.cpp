@@ -2,6 +2,7 @@
 #include "game_rig.h"
 #include "qt/forms/word_list_instance.h"
 #include "qt/toolkit/application.h"
+#include "support/layout_checks.h"
 #include "support/modal_box_catcher.h"
 #include "support/modal_run.h"
 #include "support/typing.h"
@@ -13,7 +14,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <gtest/gtest.h>
 
 namespace vorla {
@@ -23,59 +23,16 @@ using testing::ExpectOneErrorBox;
 using testing::GameRig;
 using testing::ModalBoxCatcher;
 
-const QColor Yellow(255, 255, 0);
-
-QColor TextColour(const QLabel* label) {
-    return label->palette().color(QPalette::WindowText);
-}
-
-TEST(GameWindowLayout, WindowIsAFixedMaroonFrameWithCloseAndMinimiseBoxes) {
+TEST(GameWindowLayout, WindowAndControlsAreAsDescribed) {
     GameRig rig;
     const TForm2& window = rig.Window;
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vorla Version 3.0"));
-    EXPECT_EQ(window.size(), QSize(688, 446));
-    EXPECT_EQ(window.minimumSize(), QSize(688, 446));
-    EXPECT_EQ(window.maximumSize(), QSize(688, 446));
-    const Qt::WindowFlags flags = window.windowFlags();
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(128, 0, 0));
+    // The labels of a hidden window take their sizes when it is shown (platform/controls.h).
+    testing::SizeLabels(window.Controls(), layout::GameWindow);
+    // The stored captions, never seen by the player, give the labels their first sizes.
+    testing::ExpectLaidOut(window, window.Controls(), layout::GameWindow);
     EXPECT_FALSE(window.isVisible());
-}
-
-TEST(GameWindowLayout, LabelsAreYellowAtTheirPlacesAndSizedToTheirText) {
-    GameRig rig;
-    const TForm2& window = rig.Window;
-    // The labels of a hidden window take their sizes when it is shown (platform/controls.h),
-    // from the show event Qt sends each of them then.
-    for (QLabel* label : {window.Label1, window.Label2, window.Label3, window.Label4}) {
-        QShowEvent shown;
-        QCoreApplication::sendEvent(label, &shown);
-    }
-    struct Place {
-        const QLabel* label;
-        QPoint at;
-        int pixels;
-    };
-    for (const Place& place :
-         {Place{window.Label1, {40, 112}, 37}, Place{window.Label2, {24, 24}, 13},
-          Place{window.Label3, {24, 48}, 13}, Place{window.Label4, {336, 392}, 21}}) {
-        SCOPED_TRACE(place.label->text().toStdString());
-        EXPECT_EQ(place.label->pos(), place.at);
-        EXPECT_EQ(place.label->size(), place.label->sizeHint());
-        EXPECT_EQ(place.label->font().pixelSize(), place.pixels);
-        EXPECT_TRUE(place.label->font().bold());
-        EXPECT_EQ(TextColour(place.label), Yellow);
-        EXPECT_FALSE(place.label->autoFillBackground()); // the background shows through
-        EXPECT_EQ(place.label->textFormat(), Qt::PlainText);
-    }
-    // The stored captions, never seen by the player.
-    EXPECT_EQ(rig.Pattern(), "anticonstitutionnellement");
-    EXPECT_EQ(rig.Question(), "Label2");
-    EXPECT_EQ(rig.Score(), "Label3");
-    EXPECT_EQ(rig.Tried(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(window.DefaultButton(), window.Button1);
+    EXPECT_EQ(window.CancelButton(), nullptr); // Esc does nothing here
 }
 
 TEST(GameWindowLayout, PatternAndTriedLettersAreInAFixedPitchFace) {
@@ -91,20 +48,6 @@ TEST(GameWindowLayout, PatternAndTriedLettersAreInAFixedPitchFace) {
                   metrics.horizontalAdvance(QLatin1Char('I')));
     }
     EXPECT_FALSE(QFontInfo(rig.Window.Label2->font()).fixedPitch());
-}
-
-TEST(GameWindowLayout, ButtonAndTilePicture) {
-    GameRig rig;
-    const TForm2& window = rig.Window;
-    EXPECT_EQ(window.Button1->text(), QStringLiteral("Proposer un mot"));
-    EXPECT_EQ(window.Button1->geometry(), QRect(144, 368, 161, 33));
-    EXPECT_EQ(window.Button1->font().pixelSize(), 11);
-    EXPECT_FALSE(window.Button1->font().bold());
-    EXPECT_EQ(window.Button1->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
-    EXPECT_EQ(window.DefaultButton(), window.Button1);
-    EXPECT_EQ(window.CancelButton(), nullptr); // Esc does nothing here
-    EXPECT_EQ(window.Image1->geometry(), QRect(136, 200, 130, 129));
-    EXPECT_FALSE(window.Image1->isVisibleTo(&window));
 }
 
 TEST(GameWindowLayout, OpeningShowsTheFirstQuestionWithTheButtonFocused) {

@@ -9,6 +9,7 @@
 #include "qt/toolkit/pictures.h"
 #include "rules/background.h"
 #include "rules/gallows.h"
+#include "support/layout_checks.h"
 #include "support/modal_run.h"
 
 #include <QApplication>
@@ -45,11 +46,13 @@ TEST(ScaledScreen, WindowsKeepTheirLayoutInProportion) {
         EXPECT_EQ(image.size(), (QSizeF(window->size()) * Scale()).toSize().expandedTo(QSize()))
             << window->metaObject()->className();
     }
-    EXPECT_EQ(title.size(), QSize(657, 249));
-    EXPECT_EQ(rig.Window.size(), QSize(688, 446));
-    EXPECT_EQ(rig.Dialog.size(), QSize(358, 184));
-    EXPECT_EQ(title.Button1->geometry(), QRect(408, 168, 185, 65));
-    EXPECT_EQ(rig.Dialog.BitBtn2->geometry(), QRect(248, 120, 83, 33));
+    // Places, sizes and fonts in pixels at 96 dots per inch, whatever the scale.
+    testing::SizeLabels(title.Controls(), layout::TitleWindow);
+    testing::ExpectLaidOut(title, title.Controls(), layout::TitleWindow);
+    testing::SizeLabels(rig.Window.Controls(), layout::GameWindow);
+    testing::ExpectLaidOut(rig.Window, rig.Window.Controls(), layout::GameWindow);
+    testing::SizeLabels(rig.Dialog.Controls(), layout::ProposalDialog);
+    testing::ExpectLaidOut(rig.Dialog, rig.Dialog.Controls(), layout::ProposalDialog);
 }
 
 // The figure and the tiles drawn at the screen's scale lie where the same drawing at 96 dots per

@@ -4,6 +4,7 @@
 #include "qt/toolkit/fonts.h"
 #include "qt/toolkit/pictures.h"
 #include "row_name.h"
+#include "support/layout_checks.h"
 #include "support/modal_box_catcher.h"
 #include "support/modal_run.h"
 #include "support/pixels.h"
@@ -74,50 +75,29 @@ bool TitleActiveWithFocusOnCommencer() {
 
 TEST_F(TitleWindowTest, WindowIsLaidOutAsDescribed) {
     RunProgramWith([&] {
-        EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Vorla Version 3.0"));
-        EXPECT_EQ(Form1->size(), QSize(657, 249));
-        EXPECT_EQ(Form1->minimumSize(), QSize(657, 249));
-        EXPECT_EQ(Form1->maximumSize(), QSize(657, 249));
+        testing::ExpectLaidOut(*Form1, Form1->Controls(), layout::TitleWindow);
         const Qt::WindowFlags flags = Form1->windowFlags();
         EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
         EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
-        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-        EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-        EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
         const QPoint screenCentre = Form1->screen()->geometry().center();
         // Centred within the width of its frame, which the platform may add around it.
         const QPoint frameOffset = Form1->geometry().topLeft() - Form1->frameGeometry().topLeft();
         EXPECT_LE((Form1->geometry().center() - screenCentre).manhattanLength(),
                   frameOffset.manhattanLength() + 1);
-        EXPECT_EQ(Form1->font(), platform::WindowFont());
-
-        EXPECT_EQ(Form1->Image1->geometry(), QRect(0, 0, 241, 250));
-
-        EXPECT_EQ(TextOf(Form1->Label1), QStringLiteral("VORLA"));
-        EXPECT_EQ(Form1->Label1->pos(), QPoint(248, 0));
-        EXPECT_EQ(Form1->Label1->size(), Form1->Label1->sizeHint()); // sized to its text
-        EXPECT_EQ(Form1->Label1->font().pixelSize(), 96);
-        EXPECT_GE(Form1->Label1->font().weight(), QFont::Bold);
-        EXPECT_EQ(Form1->Label1->palette().color(QPalette::WindowText), Red);
-        EXPECT_FALSE(Form1->Label1->autoFillBackground());
-
-        EXPECT_EQ(TextOf(Form1->Button1), QStringLiteral("COMMENCER"));
-        EXPECT_EQ(Form1->Button1->geometry(), QRect(408, 168, 185, 65));
-        EXPECT_EQ(Form1->Button1->font().pixelSize(), 24);
-        EXPECT_LT(Form1->Button1->font().weight(), QFont::Bold);
-        EXPECT_TRUE(Form1->Button1->isDefault());
-        EXPECT_EQ(Form1->DefaultButton(), Form1->Button1);
         EXPECT_EQ(Form1->CancelButton(), nullptr);
         EXPECT_TRUE(TitleActiveWithFocusOnCommencer());
 
-        // None of the three overlaps another.
-        const QRect picture = Form1->Image1->geometry();
-        const QRect title = Form1->Label1->geometry();
-        const QRect button = Form1->Button1->geometry();
-        EXPECT_FALSE(picture.intersects(title));
-        EXPECT_FALSE(picture.intersects(button));
-        EXPECT_FALSE(title.intersects(button));
-        EXPECT_LE(title.right(), 656);
+        // No control overlaps another, and all lie inside the window.
+        const auto& controls = layout::TitleWindow.Controls;
+        for (auto first = controls.begin(); first != controls.end(); ++first) {
+            const QRect area = Form1->Controls().Find<QWidget>(first->Name)->geometry();
+            EXPECT_LE(area.right(), Form1->width() - 1) << first->Name;
+            for (auto second = first + 1; second != controls.end(); ++second) {
+                EXPECT_FALSE(
+                    area.intersects(Form1->Controls().Find<QWidget>(second->Name)->geometry()))
+                    << first->Name << " and " << second->Name;
+            }
+        }
     });
     EXPECT_EQ(seeds, 1);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_rig.h"
+#include "layout_checks.h"
 #include "oracle/game_texts.h"
 #include "row_name.h"
 #include "rules/gallows.h"
@@ -422,35 +423,12 @@ TEST(Win32GamePlay, CloseBoxDropsTheGameWithoutANoticeAndTheNextOpeningStartsAfr
 TEST(Win32GameLayout, WindowAndLabelsAsTheGameShowsThem) {
     GameRig rig;
     TBoxCatcher catcher;
-    RECT client{};
-    LONG_PTR style = 0;
     std::vector<std::string> labels;
     RunModal(rig.Window, [&] {
-        GetClientRect(rig.Window.Handle(), &client);
-        style = GetWindowLongPtrW(rig.Window.Handle(), GWL_STYLE);
+        testing::ExpectLaidOut(rig.Window, rig.Window.Controls(), layout::GameWindow);
         labels = {rig.Pattern(), rig.Question(), rig.Score(), rig.Tried()};
     });
-    EXPECT_EQ(client.right, 688);
-    EXPECT_EQ(client.bottom, 446);
-    EXPECT_EQ(rig.Window.Caption(), "Vorla Version 3.0");
-    EXPECT_NE(style & WS_SYSMENU, 0);
-    EXPECT_NE(style & WS_MINIMIZEBOX, 0);
-    EXPECT_EQ(style & WS_MAXIMIZEBOX, 0);
-    EXPECT_EQ(style & WS_THICKFRAME, 0);
     EXPECT_EQ(labels, (std::vector<std::string>{"Z--", texts::Question(1), "Score : 0/20", ""}));
-    EXPECT_EQ(rig.Window.Button1->Caption(), "Proposer un mot");
-    const RECT button = rig.Window.Button1->BoundsRect();
-    EXPECT_EQ(button.left, 144);
-    EXPECT_EQ(button.top, 368);
-    EXPECT_EQ(button.right - button.left, 161);
-    EXPECT_EQ(button.bottom - button.top, 33);
-    EXPECT_EQ(rig.Window.Label1->Left(), 40);
-    EXPECT_EQ(rig.Window.Label1->Top(), 112);
-    EXPECT_EQ(rig.Window.Label4->Left(), 336);
-    EXPECT_EQ(rig.Window.Label4->Top(), 392);
-    EXPECT_EQ(rig.Window.Image1->Width(), 130);
-    EXPECT_EQ(rig.Window.Image1->Height(), 129);
-    EXPECT_FALSE(rig.Window.Image1->Visible());
 }
 
 TEST(Win32GameLayout, CaptionBarShowsTheProgramIcon) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "layout_checks.h"
 #include "oracle/game_texts.h"
 #include "rules/handlers.h"
 #include "runtime/resources.h"
@@ -78,8 +79,6 @@ TEST(Win32Program, StartsOnTheTitleWindowWithTheListLoadedAndEndsWhenItCloses) {
     TBoxCatcher catcher;
     SeedCounter seeds;
     int words = 0;
-    std::string caption;
-    RECT client{};
     RECT frame{};
     HWND focus = nullptr;
     COLORREF ground = 0;
@@ -87,8 +86,7 @@ TEST(Win32Program, StartsOnTheTitleWindowWithTheListLoadedAndEndsWhenItCloses) {
     bool redTitle = false;
     const int exitCode = RunProgramWith([&] {
         words = WordList.WordCount();
-        caption = Form1->Caption();
-        GetClientRect(Form1->Handle(), &client);
+        testing::ExpectLaidOut(*Form1, Form1->Controls(), layout::TitleWindow);
         GetWindowRect(Form1->Handle(), &frame);
         focus = GetFocus() == Form1->Button1->Handle() ? GetFocus() : nullptr;
         ground = testing::PixelAt(Form1->Handle(), 640, 240);
@@ -103,9 +101,6 @@ TEST(Win32Program, StartsOnTheTitleWindowWithTheListLoadedAndEndsWhenItCloses) {
     EXPECT_TRUE(catcher.Boxes().empty());
     EXPECT_EQ(seeds.Count, 1);
     EXPECT_EQ(words, 37413);
-    EXPECT_EQ(caption, "Vorla Version 3.0");
-    EXPECT_EQ(client.right, 657);
-    EXPECT_EQ(client.bottom, 249);
     EXPECT_NEAR(testing::Centre(frame).x, testing::ScreenCentre().x, 1);
     EXPECT_NEAR(testing::Centre(frame).y, testing::ScreenCentre().y, 1);
     EXPECT_NE(focus, nullptr);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "layout_checks.h"
 #include "row_name.h"
 #include "rules/handlers.h"
 #include "runtime/resources.h"
@@ -226,8 +227,6 @@ TEST(Win32ProposalDialog, TheFieldReadBeforeTheFirstShowingHoldsWhatWasSet) {
 TEST(Win32ProposalDialog, BorderlessYellowWithARedFrameAndGlyphsLeftOfTheCaptions) {
     DialogRig rig;
     TBoxCatcher catcher;
-    RECT client{};
-    LONG_PTR style = 0;
     std::vector<COLORREF> frame;
     COLORREF inside = 0;
     std::vector<std::string> captions;
@@ -238,8 +237,7 @@ TEST(Win32ProposalDialog, BorderlessYellowWithARedFrameAndGlyphsLeftOfTheCaption
         const HWND dialog = rig.Dialog.Handle();
         // No icon of its own: the window manager's default, not the program's.
         icons = {testing::ShownIcon(dialog, ICON_BIG), testing::ShownIcon(dialog, ICON_SMALL)};
-        GetClientRect(dialog, &client);
-        style = GetWindowLongPtrW(dialog, GWL_STYLE);
+        testing::ExpectLaidOut(rig.Dialog, rig.Dialog.Controls(), layout::ProposalDialog);
         frame = {testing::PixelAt(dialog, 4, 100),   testing::PixelAt(dialog, 100, 4),
                  testing::PixelAt(dialog, 100, 180), testing::PixelAt(dialog, 352, 100),
                  testing::PixelAt(dialog, 8, 8),     testing::PixelAt(dialog, 348, 183)};
@@ -257,9 +255,6 @@ TEST(Win32ProposalDialog, BorderlessYellowWithARedFrameAndGlyphsLeftOfTheCaption
                                                    layout.Glyph.y) != RGB(128, 128, 0));
         }
     });
-    EXPECT_EQ(client.right, 358);
-    EXPECT_EQ(client.bottom, 184);
-    EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME), 0);
     EXPECT_EQ(icons, (std::vector<HICON>{nullptr, nullptr}));
     EXPECT_EQ(frame, std::vector<COLORREF>(6, RGB(255, 0, 0)));
     EXPECT_EQ(inside, RGB(255, 255, 0));

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "qt/forms/game_window.h"
 
+#include "qt/forms/form_builder.h"
 #include "qt/forms/proposal_dialog.h"
 #include "qt/toolkit/controls.h"
-#include "qt/toolkit/fonts.h"
 #include "qt/toolkit/message_boxes.h"
 #include "qt/toolkit/pictures.h"
 #include "rules/handlers.h"
-#include "runtime/version.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -20,14 +19,12 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-constexpr QColor Maroon(128, 0, 0);
-constexpr QColor Yellow(255, 255, 0);
-
 // The background tile, or a null picture when it cannot be read: the window is then simply
 // maroon behind the figure, which is better than no game window at all.
 QPixmap LoadTile() {
     try {
-        return QPixmap::fromImage(platform::LoadPicture("FOND", ResourceType::RCData));
+        return QPixmap::fromImage(platform::LoadPicture(
+            layout::ControlNamed(layout::GameWindow, "Image1").Picture, ResourceType::RCData));
     } catch (const std::exception&) {
         return {};
     }
@@ -36,35 +33,21 @@ QPixmap LoadTile() {
 } // namespace
 
 TForm2::TForm2()
-    : game_(WordList, *this) {
-    SetBorder(platform::TBorderStyle::Single,
-              platform::TBorderIcons{.SystemMenu = true, .Minimize = true, .Maximize = false});
-    SetClientSize(688, 446);
-    SetColor(Maroon);
-    SetCaption(WindowCaption);
-    setFont(platform::WindowFont());
+    : controls_(*this, layout::GameWindow)
+    , game_(WordList, *this) {
+    Label1 = controls_.Find<platform::TLabel>("Label1");
+    Label2 = controls_.Find<platform::TLabel>("Label2");
+    Label3 = controls_.Find<platform::TLabel>("Label3");
+    Image1 = controls_.Find<QLabel>("Image1");
+    Label4 = controls_.Find<platform::TLabel>("Label4");
+    Button1 = controls_.Find<QPushButton>("Button1");
 
-    // The stored captions give the labels their first sizes; every game replaces them before
-    // the window is first seen.
-    const QFont patternFont = platform::MakeFont("Courier New", 37, true);
-    const QFont lineFont = platform::MakeFont("MS Sans Serif", 13, true);
-    const QFont triedFont = platform::MakeFont("Courier New", 21, true);
-    Label1 = platform::MakeLabel(this, 40, 112, "anticonstitutionnellement", patternFont, Yellow);
-    Label2 = platform::MakeLabel(this, 24, 24, "Label2", lineFont, Yellow);
-    Label3 = platform::MakeLabel(this, 24, 48, "Label3", lineFont, Yellow);
-
+    // Image1 takes its picture's size: none when the tile could not be read.
     tile_ = LoadTile();
-    Image1 = new QLabel(this);
     Image1->setPixmap(tile_);
-    Image1->setGeometry(136, 200, tile_.width(), tile_.height());
-    Image1->setVisible(false);
-
-    Label4 = platform::MakeLabel(this, 336, 392, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", triedFont, Yellow);
-
-    Button1 = new QPushButton(QStringLiteral("Proposer un mot"), this);
-    Button1->setGeometry(144, 368, 161, 33);
-    Button1->setAutoDefault(false);
+    Image1->resize(tile_.size());
     Button1->setFocus();
+    // The focused button is the one Enter presses, and the only one the window has.
     SetDefaultButton(Button1);
 
     OnCreate = [this] {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "qt/forms/canvas.h"
+#include "qt/forms/form_builder.h"
 #include "qt/toolkit/controls.h"
 #include "qt/toolkit/form.h"
 #include "rules/game.h"
@@ -25,6 +26,9 @@ class TForm2 : public platform::TForm, public TGameView {
     Q_OBJECT
 public:
     TForm2();
+
+    // The controls as made from the window's description, by name.
+    const TBuiltControls& Controls() const { return controls_; }
     ~TForm2() override;
 
     platform::TLabel* Label1 = nullptr; // the revealed pattern
@@ -60,6 +64,7 @@ public:
     void CloseGame() override;
 
 private:
+    TBuiltControls controls_;
     // Pen, brush and current point of the window's drawing, kept between paints.
     TCanvas canvas_;
     QPixmap tile_; // Image1's picture, ready for drawing; null when it could not be read

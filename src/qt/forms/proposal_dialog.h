@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "qt/forms/form_builder.h"
 #include "qt/toolkit/controls.h"
 #include "qt/toolkit/form.h"
 #include "rules/handlers.h"
@@ -24,6 +25,9 @@ class TForm3 : public platform::TForm {
 public:
     TForm3();
 
+    // The controls as made from the window's description, by name.
+    const TBuiltControls& Controls() const { return controls_; }
+
     // Shown by the error box when OK is pressed with a blank field.
     static constexpr const char* BlankProposalMessage = ::vorla::BlankProposalMessage;
 
@@ -43,6 +47,9 @@ public:
     // Accepts a non-blank text into Proposal and closes with mrOk; refuses a blank one with the
     // error box and leaves everything as it was.
     void BitBtn1Click();
+
+private:
+    TBuiltControls controls_;
 };
 
 // The program's one proposal dialog, created at start-up.

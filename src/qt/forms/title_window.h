@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "qt/forms/form_builder.h"
 #include "qt/toolkit/controls.h"
 #include "qt/toolkit/form.h"
 
@@ -21,16 +22,14 @@ class TForm1 : public platform::TForm {
 public:
     TForm1();
 
-    static constexpr int ClientWidth = 657;
-    static constexpr int ClientHeight = 249;
-    // The dark brown of the background, #1F1106.
-    static constexpr QColor BackgroundColor{31, 17, 6};
+    // The controls as made from the window's description, by name.
+    const TBuiltControls& Controls() const { return controls_; }
 
     QLabel* Image1;           // the title picture, resource "TITRE"
     platform::TLabel* Label1; // "VORLA"
     QPushButton* Button1;     // "COMMENCER", the default button
 
-    // Dark brown background, the generator seeded, the focus on Button1.
+    // The background of a shown window, the generator seeded, the focus on Button1.
     void FormShow();
     // Shows the game window modally and returns once it has closed, however it closed.
     void Button1Click();
@@ -43,6 +42,9 @@ protected:
     // A close request while a modal window is open is refused: the title window must outlive
     // the game window it opened.
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    TBuiltControls controls_;
 };
 
 // The program's title window, created first at start-up.

@@ -3,7 +3,7 @@
 
 #include "rules/gallows.h"
 #include "rules/handlers.h"
-#include "runtime/version.h"
+#include "win32/forms/form_builder.h"
 #include "win32/forms/proposal_dialog.h"
 #include "win32/toolkit/message_boxes.h"
 
@@ -13,37 +13,19 @@ namespace vorla::win32 {
 
 TForm2* Form2 = nullptr;
 
-namespace {
-
-constexpr COLORREF Maroon = RGB(128, 0, 0);
-constexpr COLORREF Yellow = RGB(255, 255, 0);
-
-} // namespace
-
 TForm2::TForm2()
-    : TForm({.Border = TBorderStyle::Single,
-             .Icons = {.SystemMenu = true, .Minimize = true, .Maximize = false},
-             .ClientWidth = 688,
-             .ClientHeight = 446,
-             .ProgramIcon = true})
+    : TForm(FrameOf(layout::GameWindow))
+    , controls_(*this, layout::GameWindow)
     , game_(WordList, *this) {
-    SetCaption(WindowCaption);
-    SetColor(Maroon);
-
-    // The stored captions give the labels their first sizes; every game replaces them before
-    // the window is first seen.
-    const TFontRef lineFont = MakeFont("MS Sans Serif", 13, true);
-    Label1 = Add<TLabel>(40, 112, "anticonstitutionnellement",
-                         MakeFont("Courier New", 37, true, true), Yellow);
-    Label2 = Add<TLabel>(24, 24, "Label2", lineFont, Yellow);
-    Label3 = Add<TLabel>(24, 48, "Label3", lineFont, Yellow);
-    // Empty until the window's first paint decodes the tile (LoadTile): nothing shows it
-    // before, and start-up is spared the decoding.
-    Image1 = Add<TImage>(136, 200, 0, 0);
-    Image1->SetVisible(false);
-    Label4 = Add<TLabel>(336, 392, "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-                         MakeFont("Courier New", 21, true, true), Yellow);
-    Button1 = Add<TButton>(144, 368, 161, 33, "Proposer un mot");
+    Label1 = controls_.Find<TLabel>("Label1");
+    Label2 = controls_.Find<TLabel>("Label2");
+    Label3 = controls_.Find<TLabel>("Label3");
+    Image1 = controls_.Find<TImage>("Image1");
+    Label4 = controls_.Find<TLabel>("Label4");
+    Button1 = controls_.Find<TButton>("Button1");
+    // Image1 takes its picture's size, and has none until the window's first paint decodes the
+    // tile (LoadTile): nothing shows it before, and start-up is spared the decoding.
+    Image1->SetPicture(TBitmap());
     SetActiveControl(Button1);
 
     OnCreate = [this] {
@@ -96,7 +78,7 @@ void TForm2::LoadTile() {
     // A tile that cannot be read leaves the window maroon behind the figure, which is better
     // than no game window at all.
     try {
-        Image1->SetPicture(LoadPicture("FOND"));
+        Image1->SetPicture(LoadPicture(layout::ControlNamed(layout::GameWindow, "Image1").Picture));
     } catch (const std::exception&) {
     }
 }

@@ -3,6 +3,7 @@
 
 #include "rules/game.h"
 #include "rules/game_view.h"
+#include "win32/forms/form_builder.h"
 #include "win32/toolkit/form.h"
 
 #include <string>
@@ -17,6 +18,9 @@ namespace vorla::win32 {
 class TForm2 : public TForm, public TGameView {
 public:
     TForm2();
+
+    // The controls as made from the window's description, by name.
+    const TBuiltControls& Controls() const { return controls_; }
 
     TLabel* Label1;   // the revealed pattern
     TLabel* Label2;   // the question line
@@ -50,6 +54,8 @@ public:
     void CloseGame() override;
 
 private:
+    TBuiltControls controls_;
+
     // Decodes the background tile into Image1, once: the first paint needs it.
     void LoadTile();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "win32/forms/form_builder.h"
 #include "win32/toolkit/form.h"
 
 namespace vorla::win32 {
@@ -13,6 +14,9 @@ namespace vorla::win32 {
 class TForm3 : public TForm {
 public:
     TForm3();
+
+    // The controls as made from the window's description, by name.
+    const TBuiltControls& Controls() const { return controls_; }
 
     TLabel* Label1;   // the prompt "Proposition"
     TShape* Shape1;   // top band of the red frame
@@ -30,6 +34,9 @@ public:
     // Accepts a non-blank text into Proposal and closes with mrOk; refuses a blank one with the
     // error box and leaves everything as it was.
     void BitBtn1Click();
+
+private:
+    TBuiltControls controls_;
 };
 
 // The program's one proposal dialog, created at start-up.

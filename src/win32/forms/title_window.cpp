@@ -3,7 +3,7 @@
 
 #include "rules/handlers.h"
 #include "runtime/random.h"
-#include "runtime/version.h"
+#include "win32/forms/form_builder.h"
 #include "win32/forms/game_window.h"
 #include "win32/toolkit/message_boxes.h"
 
@@ -16,20 +16,15 @@ std::function<void()> TForm1::SeedGenerator = [] {
 };
 
 TForm1::TForm1()
-    : TForm({.Border = TBorderStyle::Single,
-             .Icons = {.SystemMenu = true, .Minimize = true, .Maximize = true},
-             .ClientWidth = ClientWidth,
-             .ClientHeight = ClientHeight,
-             .ProgramIcon = true}) {
-    SetCaption(WindowCaption);
-
-    // The picture is one row taller than the client area: its bottom row stays hidden.
-    Image1 = Add<TImage>(0, 0, 241, 250);
-    RunHandler([this] { Image1->SetPicture(LoadPicture("TITRE")); });
-    Label1 = Add<TLabel>(248, 0, "VORLA", MakeFont("Arial Black", 96, true, true), RGB(255, 0, 0));
-    Button1 = Add<TButton>(408, 168, 185, 65, "COMMENCER");
-    Button1->SetFont(MakeFont("MS Sans Serif", 24));
-    Button1->SetDefault(true);
+    : TForm(FrameOf(layout::TitleWindow))
+    , controls_(*this, layout::TitleWindow) {
+    Image1 = controls_.Find<TImage>("Image1");
+    Label1 = controls_.Find<TLabel>("Label1");
+    Button1 = controls_.Find<TButton>("Button1");
+    RunHandler([this] {
+        Image1->SetPicture(
+            LoadPicture(layout::ControlNamed(layout::TitleWindow, "Image1").Picture));
+    });
 
     OnShow = [this] {
         FormShow();
@@ -40,7 +35,7 @@ TForm1::TForm1()
 }
 
 void TForm1::FormShow() {
-    SetColor(BackgroundColor);
+    SetColor(ToColorRef(*layout::TitleWindow.ColorWhenShown));
     if (SeedGenerator) {
         SeedGenerator();
     }

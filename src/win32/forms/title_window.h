@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "win32/forms/form_builder.h"
 #include "win32/toolkit/form.h"
 
 #include <functional>
@@ -15,16 +16,14 @@ class TForm1 : public TForm {
 public:
     TForm1();
 
-    static constexpr int ClientWidth = 657;
-    static constexpr int ClientHeight = 249;
-    // The dark brown of the background, #1F1106.
-    static constexpr COLORREF BackgroundColor = RGB(31, 17, 6);
+    // The controls as made from the window's description, by name.
+    const TBuiltControls& Controls() const { return controls_; }
 
     TImage* Image1;   // the title picture, resource "TITRE"
     TLabel* Label1;   // "VORLA"
     TButton* Button1; // "COMMENCER", the default button
 
-    // Dark brown background, the generator seeded, the focus on Button1.
+    // The background of a shown window, the generator seeded, the focus on Button1.
     void FormShow();
     // Shows the game window modally and returns once it has closed, however it closed.
     void Button1Click();
@@ -36,6 +35,9 @@ public:
 protected:
     // The title window must outlive the game window it opened.
     bool CanClose() override;
+
+private:
+    TBuiltControls controls_;
 };
 
 // The program's title window, created first at start-up.

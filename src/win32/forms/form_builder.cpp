@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "win32/forms/form_builder.h"
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace vorla::win32 {
+namespace {
+
+using layout::TControlKind;
+
+TButton* MakeButton(TForm& form, const layout::TControl& control) {
+    TButton* button = control.Kind == TControlKind::BitBtn
+                          ? form.Add<TBitBtn>(control.Left, control.Top, control.Width,
+                                              control.Height, control.Caption, control.Glyph)
+                          : form.Add<TButton>(control.Left, control.Top, control.Width,
+                                              control.Height, control.Caption);
+    if (control.Font) {
+        button->SetFont(ToFont(*control.Font));
+    }
+    if (control.Default) {
+        button->SetDefault(true);
+    }
+    button->Cancel = control.Cancel;
+    button->ModalResult = static_cast<TModalResult>(control.ModalResult);
+    return button;
+}
+
+TControl* MakeControl(TForm& form, const layout::TForm& description,
+                      const layout::TControl& control) {
+    switch (control.Kind) {
+    case TControlKind::Label: {
+        // Sized to its text (AutoSize) and transparent, as every label of the windows is.
+        const layout::TFont& font = control.Font.value_or(description.Font);
+        return form.Add<TLabel>(control.Left, control.Top, control.Caption, ToFont(font),
+                                ToColorRef(font.Color));
+    }
+    case TControlKind::Button:
+    case TControlKind::BitBtn:
+        return MakeButton(form, control);
+    case TControlKind::Edit:
+        // The system's field, on its own ground (the system's window colour).
+        return form.Add<TEdit>(control.Left, control.Top, control.Width, control.Height,
+                               control.Caption);
+    case TControlKind::Shape:
+        return form.Add<TShape>(control.Left, control.Top, control.Width, control.Height,
+                                ToColorRef(control.Color), ToColorRef(control.PenColor),
+                                control.PenWidth);
+    case TControlKind::Image:
+        return form.Add<TImage>(control.Left, control.Top, control.Width, control.Height);
+    }
+    throw std::logic_error("unknown kind of control " + std::string(control.Name));
+}
+
+} // namespace
+
+COLORREF ToColorRef(const layout::TColor& color) {
+    switch (color.Kind) {
+    case layout::TColor::TKind::Rgb:
+        return RGB(color.Red, color.Green, color.Blue);
+    case layout::TColor::TKind::WindowText:
+        return GetSysColor(COLOR_WINDOWTEXT);
+    case layout::TColor::TKind::Window:
+        return GetSysColor(COLOR_WINDOW);
+    case layout::TColor::TKind::Default:
+        break;
+    }
+    return GetSysColor(COLOR_BTNFACE);
+}
+
+TFontRef ToFont(const layout::TFont& font) {
+    static std::vector<std::pair<layout::TFont, TFontRef>> made;
+    for (const auto& [description, madeFont] : made) {
+        if (description == font) {
+            return madeFont;
+        }
+    }
+    TFontRef madeFont =
+        MakeFont(font.Name, font.Height, font.Bold, font.Charset == layout::TCharset::Ansi);
+    made.emplace_back(font, madeFont);
+    return madeFont;
+}
+
+TFormFrame FrameOf(const layout::TForm& description) {
+    return {.Border = description.BorderStyle == layout::TBorderStyle::None ? TBorderStyle::None
+                                                                            : TBorderStyle::Single,
+            .Icons = {.SystemMenu = description.BorderIcons.SystemMenu,
+                      .Minimize = description.BorderIcons.Minimize,
+                      .Maximize = description.BorderIcons.Maximize},
+            .ClientWidth = description.ClientWidth,
+            .ClientHeight = description.ClientHeight,
+            .ProgramIcon = description.ProgramIcon};
+}
+
+TBuiltControls::TBuiltControls(TForm& form, const layout::TForm& description)
+    : formName_(description.Name) {
+    form.SetCaption(description.Caption);
+    // Every form is centred on the screen when first shown (TForm), the one position the
+    // descriptions name.
+    if (description.Color != layout::clDefault) {
+        form.SetColor(ToColorRef(description.Color));
+    }
+    form.SetFont(ToFont(description.Font));
+    for (const layout::TControl& control : description.Controls) {
+        TControl* made = MakeControl(form, description, control);
+        if (!control.Visible) {
+            made->SetVisible(false);
+        }
+        controls_.emplace(std::string(control.Name), made);
+    }
+}
+
+TControl* TBuiltControls::Control(std::string_view name) const {
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void TBuiltControls::WrongClass(std::string_view name) const {
+    throw std::logic_error(formName_ + " has no control " + std::string(name) + " of that class");
+}
+
+} // namespace vorla::win32
