@@ -54,6 +54,7 @@ enum class TKey {
     CtrlX,
     CtrlA,
     ShiftInsert,
+    F1,
 };
 
 // The icon of a message box.
@@ -149,6 +150,8 @@ public:
     // Types each byte of `text` (Windows-1252) as one key press whose character it is, to the
     // window that has the keyboard focus.
     virtual void Type(std::string_view text) = 0;
+    // Types characters given by their code points, for those that have no Windows-1252 code.
+    virtual void TypeUnicode(std::u32string_view text) = 0;
     virtual void Press(TKey key) = 0;
     // Holds the key of `letter` down while it repeats `repeats` times, then lets it go.
     virtual void Hold(char letter, int repeats) = 0;
