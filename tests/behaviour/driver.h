@@ -136,7 +136,9 @@ public:
     // until dismissed) and the title window.
     virtual void StartProgram(const TSetup& setup = {}) = 0;
     // The game window alone, shown modally as COMMENCER shows it (a new game), with the proposal
-    // dialog it opens.
+    // dialog it opens. The first StartGame or StartProposal of a run makes the two windows; later
+    // ones show the same windows again (a new showing of the same window), and of their setup
+    // only the seed counts.
     virtual void StartGame(const TSetup& setup = {}) = 0;
     // The proposal dialog alone, shown modally as the game window shows it.
     virtual void StartProposal(const TSetup& setup = {}) = 0;
