@@ -53,6 +53,7 @@ enum class TKey {
     CtrlV,
     CtrlX,
     CtrlA,
+    CtrlZ,
     ShiftInsert,
     F1,
 };
