@@ -37,6 +37,7 @@ enum class TKey {
     Enter,
     KeypadEnter,
     ShiftEnter,
+    CtrlEnter,
     Escape,
     ShiftEscape,
     Space,
