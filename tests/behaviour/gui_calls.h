@@ -53,7 +53,7 @@ public:
              const std::function<void(const std::function<bool()>& over)>& loop);
 
     // How long a call may take before the test fails.
-    static constexpr int CallSeconds = 20;
+    static constexpr int CallSeconds = 10;
 
 private:
     struct TItem {

@@ -18,6 +18,11 @@ namespace texts = testing::texts;
 
 constexpr std::uint32_t Brown = 0x1F1106;
 
+// A list of many words, so that two draws seldom give the same.
+const std::string Words = "ARBRE\r\nBATEAU\r\nCHEVAL\r\nDRAGON\r\nETOILE\r\nFLEUVE\r\nGIRAFE\r\n"
+                          "HIBOU\r\nIGLOO\r\nJARDIN\r\nKAYAK\r\nLAPIN\r\nMOULIN\r\nNUAGE\r\n"
+                          "OISEAU\r\nPOMME\r\nQUILLE\r\nRENARD\r\nSAPIN\r\nTORTUE\r\n";
+
 void ExpectTitleWaitingWithFocusOnCommencer(TDriver& driver) {
     EXPECT_TRUE(driver.Shown(TWindow::Title));
     EXPECT_TRUE(driver.Active(TWindow::Title));
@@ -186,6 +191,21 @@ std::vector<TScenario> TitleScenarios() {
              driver.Close(TWindow::Title);
              EXPECT_EQ(driver.Result(), 0);
          }},
+        // Seeded a second time, the generator would draw the first game's words again: the
+        // scenario's seed is given right after each seeding.
+        {"GeneratorIsSeededOncePerRun",
+         [](TDriver& driver) {
+             driver.StartProgram(TSetup{Words, Seed, {}});
+             std::vector<std::string> firstWords;
+             for (int game = 0; game < 2; ++game) {
+                 driver.Press(TKey::Enter);
+                 ASSERT_TRUE(driver.Shown(TWindow::Game));
+                 firstWords.push_back(driver.Game().Word);
+                 driver.Close(TWindow::Game);
+             }
+             EXPECT_NE(firstWords[0], firstWords[1]);
+         },
+         TNeeds{{TCapability::GameState, TCapability::Resources}}},
         {"MissingWordListGivesTheErrorBoxAndTheProgramRunsOn",
          [](TDriver& driver) {
              driver.StartProgram(TSetup{std::nullopt, Seed, {"LISTE"}});

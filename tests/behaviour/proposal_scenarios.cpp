@@ -124,6 +124,35 @@ std::vector<TScenario> EditingScenarios() {
              EXPECT_EQ(driver.Result(), 1);
              EXPECT_EQ(driver.Proposal(), "ABd\xE9j\xE0 vu 2");
          },
+         TNeeds{{TCapability::Paste},
+                "win32",
+                "Ctrl+A selects the field's text (the system edit field's own key), so the paste "
+                "replaces it"}},
+        {"CtrlCXZVAreSwallowedWhileShiftInsertPastesAtTheCaret",
+         [](TDriver& driver) {
+             driver.StartProposal();
+             driver.Paste("d\xE9j\xE0 vu 2");
+             EXPECT_EQ(Field(driver), "d\xE9j\xE0 vu 2");
+             for (int i = 0; i < 9; ++i) {
+                 driver.Press(TKey::Backspace);
+             }
+             EXPECT_EQ(Field(driver), "");
+             driver.Press(TKey::CtrlV);
+             EXPECT_EQ(Field(driver), "");
+             driver.Type("ab");
+             driver.Press(TKey::End);
+             driver.Press(TKey::Left); // the caret between A and B: a cut or undo would show
+             for (const TKey key : {TKey::CtrlC, TKey::CtrlX, TKey::CtrlZ}) {
+                 driver.Press(key);
+             }
+             EXPECT_EQ(Field(driver), "AB");
+             // Nothing was copied: the clipboard's text goes in at the caret.
+             driver.Press(TKey::ShiftInsert);
+             EXPECT_EQ(Field(driver), "Ad\xE9j\xE0 vu 2B");
+             driver.Press(TKey::Enter);
+             EXPECT_EQ(driver.Result(), 1);
+             EXPECT_EQ(driver.Proposal(), "Ad\xE9j\xE0 vu 2B");
+         },
          paste},
         {"PastedTextIsHandedOverUntrimmed",
          [](TDriver& driver) {
@@ -287,12 +316,13 @@ INSTANTIATE_TEST_SUITE_P(Ways, ProposalCancel,
 
 std::vector<TScenario> KeyboardScenarios() {
     return {
-        {"EscWithShiftAndEnterWithShiftDoNothing",
+        {"EscWithShiftAndEnterWithShiftOrCtrlDoNothing",
          [](TDriver& driver) {
              ShowAfterAnEarlierProposal(driver);
              driver.Type("arbre");
              driver.Press(TKey::ShiftEscape);
              driver.Press(TKey::ShiftEnter);
+             driver.Press(TKey::CtrlEnter);
              EXPECT_TRUE(driver.Shown(TWindow::Proposal));
              EXPECT_EQ(driver.Result(), std::nullopt);
              EXPECT_EQ(driver.Proposal(), "EARLIER");

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "behaviour/scenario.h"
 
+#include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 namespace vorla::behaviour {
 
@@ -35,7 +37,10 @@ const char* NameOf(TCapability capability) {
 } // namespace
 
 std::string WhyLeftOut(const TNeeds& needs) {
-    if (!needs.KnownFaultOn.empty() && needs.KnownFaultOn == DriverName()) {
+    // VORLA_PLAY_KNOWN_FAULTS=1 plays them all the same, for whoever fixes them.
+    const char* playFaults = std::getenv("VORLA_PLAY_KNOWN_FAULTS");
+    if (!needs.KnownFaultOn.empty() && needs.KnownFaultOn == DriverName() &&
+        (playFaults == nullptr || std::string_view(playFaults) != "1")) {
         return "known fault on " + needs.KnownFaultOn + ", being fixed: " + needs.KnownFault;
     }
     for (const TCapability capability : needs.Capabilities) {

@@ -18,7 +18,8 @@ namespace vorla::behaviour {
 struct TNeeds {
     std::vector<TCapability> Capabilities = {};
     // A front end (driver name) on which the row fails today for a known fault that is being
-    // fixed, and the fault: the row stays out of that front end's run until then.
+    // fixed, and the fault: the row stays out of that front end's run until then (unless
+    // VORLA_PLAY_KNOWN_FAULTS=1 is in the environment).
     std::string KnownFaultOn = {};
     std::string KnownFault = {};
 };

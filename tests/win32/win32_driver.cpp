@@ -83,6 +83,8 @@ TKeyStroke StrokeOf(TKey key) {
         return {VK_RETURN, {}};
     case TKey::KeypadEnter:
         return {VK_RETURN, {}, ExtendedKey};
+    case TKey::CtrlEnter:
+        return {VK_RETURN, {VK_CONTROL}};
     case TKey::ShiftEnter:
         return {VK_RETURN, {VK_SHIFT}};
     case TKey::Escape:
@@ -294,8 +296,8 @@ public:
                 return;
             }
             const win32::TControl& target = Control(window, name);
-            if (const auto* control = dynamic_cast<const win32::TWinControl*>(&target)) {
-                testing::Click(control->Handle());
+            if (const auto* windowed = dynamic_cast<const win32::TWinControl*>(&target)) {
+                testing::Click(windowed->Handle());
                 return;
             }
             const LPARAM at =
@@ -381,8 +383,11 @@ public:
                 if (const auto* label = dynamic_cast<const win32::TLabel*>(&target)) {
                     return label->Caption();
                 }
-                if (const auto* windowed = dynamic_cast<const win32::TWinControl*>(&target)) {
-                    return windowed->Text();
+                if (const auto* button = dynamic_cast<const win32::TButton*>(&target)) {
+                    return button->Caption();
+                }
+                if (const auto* field = dynamic_cast<const win32::TEdit*>(&target)) {
+                    return field->Text();
                 }
                 Fail(name + " shows no text");
             });
@@ -427,10 +432,11 @@ public:
                                       : how == TDismiss::Enter  ? TBoxAnswer::Enter
                                       : how == TDismiss::Escape ? TBoxAnswer::Escape
                                                                 : TBoxAnswer::Close;
+            // Posted only: the box's own loop handles them, as the dialog manager must see its
+            // Enter and Esc.
             if (!catcher_->Answer(answer)) {
                 Fail("no message box is up to dismiss");
             }
-            testing::Pump();
         });
     }
 

@@ -4,16 +4,16 @@
 // through the window tests' ModalBoxCatcher.
 #include "behaviour/driver.h"
 #include "behaviour/gui_calls.h"
-#include "game/game_rig.h"
 #include "oracle/game_invariants.h"
 #include "qt/app/startup.h"
 #include "qt/forms/game_window.h"
 #include "qt/forms/proposal_dialog.h"
 #include "qt/forms/title_window.h"
+#include "qt/game/game_rig.h"
+#include "qt/support/modal_box_catcher.h"
+#include "qt/support/pixels.h"
 #include "qt/toolkit/windows1252.h"
 #include "runtime/random.h"
-#include "support/modal_box_catcher.h"
-#include "support/pixels.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -74,6 +74,8 @@ std::optional<TKeyStroke> StrokeOf(TKey key) {
         return TKeyStroke{Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
     case TKey::KeypadEnter:
         return TKeyStroke{Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r")};
+    case TKey::CtrlEnter:
+        return TKeyStroke{Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r")};
     case TKey::ShiftEnter:
         return TKeyStroke{Qt::Key_Return, Qt::ShiftModifier, QStringLiteral("\r")};
     case TKey::Escape:

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "qt/forms/game_window.h"
 #include "qt/forms/title_window.h"
+#include "qt/support/modal_box_catcher.h"
+#include "qt/support/modal_run.h"
+#include "qt/support/pixels.h"
+#include "qt/support/program_run.h"
 #include "qt/toolkit/fonts.h"
 #include "qt/toolkit/pictures.h"
 #include "row_name.h"
-#include "support/modal_box_catcher.h"
-#include "support/modal_run.h"
-#include "support/pixels.h"
-#include "support/program_run.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "qt/forms/proposal.h"
 #include "qt/forms/proposal_dialog.h"
+#include "qt/support/modal_box_catcher.h"
+#include "qt/support/modal_run.h"
+#include "qt/support/picture_files.h"
+#include "qt/support/pixels.h"
+#include "qt/support/typing.h"
 #include "qt/toolkit/fonts.h"
 #include "qt/toolkit/windows1252.h"
 #include "row_name.h"
 #include "runtime/resources.h"
-#include "support/modal_box_catcher.h"
-#include "support/modal_run.h"
-#include "support/picture_files.h"
-#include "support/pixels.h"
-#include "support/typing.h"
 
 #include <QApplication>
 #include <QClipboard>

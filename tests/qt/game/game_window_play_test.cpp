@@ -2,11 +2,11 @@
 #include "game_rig.h"
 #include "oracle/game_texts.h"
 #include "qt/forms/proposal.h"
+#include "qt/support/modal_box_catcher.h"
+#include "qt/support/modal_run.h"
+#include "qt/support/typing.h"
 #include "qt/toolkit/windows1252.h"
 #include "row_name.h"
-#include "support/modal_box_catcher.h"
-#include "support/modal_run.h"
-#include "support/typing.h"
 
 #include <QApplication>
 #include <QLabel>

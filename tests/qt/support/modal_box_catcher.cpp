@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "support/modal_box_catcher.h"
+#include "qt/support/modal_box_catcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>
