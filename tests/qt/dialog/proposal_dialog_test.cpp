@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "qt/forms/proposal.h"
 #include "qt/forms/proposal_dialog.h"
-#include "qt/support/modal_box_catcher.h"
 #include "qt/support/modal_run.h"
 #include "qt/support/picture_files.h"
 #include "qt/support/pixels.h"
 #include "qt/support/typing.h"
 #include "qt/toolkit/fonts.h"
-#include "qt/toolkit/windows1252.h"
-#include "row_name.h"
 #include "runtime/resources.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,16 +16,15 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <vector>
 
 namespace vorla {
 namespace {
 
-using platform::mrCancel;
+// What the dialog does with the player's keys, clicks and pastes is played by the behaviour
+// scenarios (tests/behaviour) on both front ends; here, where it shows and how it looks.
+
 using platform::mrOk;
-using testing::BoxAnswer;
-using testing::ModalBoxCatcher;
 using testing::ModalRun;
 using testing::PressKey;
 using testing::TypeText;
@@ -44,303 +39,11 @@ protected:
     ModalRun Show(const std::function<void()>& whileShown) {
         return testing::RunModal(dialog, whileShown);
     }
-    std::string FieldText() const { return platform::ToWin1252(dialog.Edit1->text()); }
 
     TForm3 dialog;
 };
 
-// ---- Typing through the filter ----
-
-struct TypingRow {
-    std::string name;
-    QString typed;
-    std::string field;
-};
-
-// Failures name the row rather than dumping its bytes.
-void PrintTo(const TypingRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class ProposalTyping : public ProposalDialogTest,
-                       public ::testing::WithParamInterface<TypingRow> {};
-
-TEST_P(ProposalTyping, FieldReceivesFilteredLettersAndOkHandsThemOver) {
-    std::string typedIntoField;
-    const auto run = Show([&] {
-        TypeText(GetParam().typed);
-        typedIntoField = FieldText();
-        PressKey(Qt::Key_Return);
-    });
-    EXPECT_EQ(typedIntoField, GetParam().field);
-    EXPECT_EQ(run.Result, mrOk);
-    EXPECT_EQ(Proposal, GetParam().field);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Words, ProposalTyping,
-    ::testing::Values(
-        TypingRow{"AccentsFoldToEleve", QStringLiteral("élève"), "ELEVE"},
-        TypingRow{"GraveADroppedFromVoila", QStringLiteral("voilà"), "VOIL"},
-        TypingRow{"GraveADroppedFromDeja", QStringLiteral("déjà"), "DEJ"},
-        TypingRow{"PhraseBecomesOneRun", QStringLiteral("l'arc-en-ciel du soir"),
-                  "LARCENCIELDUSOIR"},
-        TypingRow{"CircumflexAndDiaeresisGiveCapitalA", QStringLiteral("âä"), "AA"},
-        TypingRow{"CapitalsStay", QStringLiteral("ZOO"), "ZOO"},
-        TypingRow{"CedillaAndOthers", QStringLiteral("garçon où île côté"), "GARCONOUILECOTE"},
-        TypingRow{"DigitsSignsAndForeignLettersSwallowed", QStringLiteral("a1,b2;c€ő?ñÉŒ"), "ABC"},
-        TypingRow{"OneLetterIsAccepted", QStringLiteral("a"), "A"}),
-    testing::RowName());
-
-TEST_F(ProposalDialogTest, BackspaceAndDeleteEditTheField) {
-    Show([&] {
-        TypeText(QStringLiteral("abcd"));
-        PressKey(Qt::Key_Backspace);
-        EXPECT_EQ(FieldText(), "ABC");
-        PressKey(Qt::Key_Left);
-        PressKey(Qt::Key_Left);
-        PressKey(Qt::Key_Delete);
-        EXPECT_EQ(FieldText(), "AC");
-        PressKey(Qt::Key_Home);
-        TypeText(QStringLiteral("é"));
-        EXPECT_EQ(FieldText(), "EAC");
-    });
-}
-
-TEST_F(ProposalDialogTest, CtrlShortcutsAreSwallowedWhileShiftInsertPastesUnfiltered) {
-    QGuiApplication::clipboard()->setText(QStringLiteral("déjà vu 2"));
-    const auto run = Show([&] {
-        PressKey(Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(FieldText(), "");
-        TypeText(QStringLiteral("ab"));
-        PressKey(Qt::Key_A, Qt::ControlModifier);
-        PressKey(Qt::Key_C, Qt::ControlModifier);
-        PressKey(Qt::Key_X, Qt::ControlModifier);
-        PressKey(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(FieldText(), "AB");
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("déjà vu 2"));
-        PressKey(Qt::Key_Insert, Qt::ShiftModifier);
-        EXPECT_EQ(FieldText(), "ABd\xE9j\xE0 vu 2");
-        PressKey(Qt::Key_Return);
-    });
-    EXPECT_EQ(run.Result, mrOk);
-    EXPECT_EQ(Proposal, "ABd\xE9j\xE0 vu 2");
-}
-
-TEST_F(ProposalDialogTest, PastedTextIsHandedOverUntrimmed) {
-    QGuiApplication::clipboard()->setText(QStringLiteral("  maison "));
-    const auto run = Show([&] {
-        dialog.Edit1->paste(); // as the context menu's Paste does
-        QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
-    });
-    EXPECT_EQ(run.Result, mrOk);
-    EXPECT_EQ(Proposal, "  maison ");
-}
-
-TEST_F(ProposalDialogTest, PastedMegabyteIsAcceptedWhole) {
-    const QString big(1'000'000, QLatin1Char('q'));
-    QGuiApplication::clipboard()->setText(big);
-    const auto run = Show([&] {
-        PressKey(Qt::Key_Insert, Qt::ShiftModifier);
-        PressKey(Qt::Key_Return);
-    });
-    EXPECT_EQ(run.Result, mrOk);
-    EXPECT_EQ(Proposal.size(), 1'000'000u);
-    EXPECT_EQ(Proposal.find_first_not_of('q'), std::string::npos);
-}
-
-// ---- OK and its error box ----
-
-struct BlankRow {
-    std::string name;
-    QString pasted;
-    bool byEnter;
-};
-
-// Failures name the row rather than dumping its bytes.
-void PrintTo(const BlankRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class ProposalBlank : public ProposalDialogTest, public ::testing::WithParamInterface<BlankRow> {};
-
-TEST_P(ProposalBlank, IsRefusedWithTheErrorBoxAndTheDialogStaysAsItWas) {
-    QGuiApplication::clipboard()->setText(GetParam().pasted);
-    ModalBoxCatcher catcher;
-    bool stillOpen = false;
-    QString fieldAfter;
-    const auto run = Show([&] {
-        if (!GetParam().pasted.isEmpty()) {
-            dialog.Edit1->paste();
-        }
-        if (GetParam().byEnter) {
-            PressKey(Qt::Key_Return);
-        } else {
-            QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
-        }
-        stillOpen = dialog.isVisible() && dialog.ModalResult() == platform::mrNone;
-        fieldAfter = dialog.Edit1->text();
-    });
-    EXPECT_TRUE(stillOpen);
-    EXPECT_FALSE(run.ClosedByActions);
-    EXPECT_EQ(fieldAfter, GetParam().pasted);
-    EXPECT_EQ(Proposal, "EARLIER");
-    ASSERT_EQ(catcher.Boxes().size(), 1u);
-    const auto& box = catcher.Boxes()[0];
-    EXPECT_EQ(box.Caption, QStringLiteral("Erreur"));
-    EXPECT_EQ(box.Icon, QMessageBox::Critical);
-    EXPECT_EQ(box.Text, QStringLiteral(
-                            "Erreur ! Vous devez saisir une proposition avant d'appuyer sur OK !"));
-    EXPECT_EQ(box.Buttons, QStringList{QStringLiteral("OK")});
-    EXPECT_EQ(box.DefaultButton, QStringLiteral("OK"));
-    EXPECT_EQ(box.EscapeButton, QStringLiteral("OK"));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ProposalBlank,
-    ::testing::Values(BlankRow{"EmptyByClick", QString(), false},
-                      BlankRow{"EmptyByEnter", QString(), true},
-                      BlankRow{"PastedSpacesAndTab", QStringLiteral("  \t "), false},
-                      BlankRow{"PastedControlCharacters", QStringLiteral("\x01\x1F "), true}),
-    testing::RowName());
-
-TEST_F(ProposalDialogTest, DialogGoesOnAfterTheErrorBoxIsDismissedByEsc) {
-    ModalBoxCatcher catcher(BoxAnswer::Escape);
-    const auto run = Show([&] {
-        PressKey(Qt::Key_Return);
-        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog, 1000));
-        EXPECT_EQ(QApplication::focusWidget(), dialog.Edit1);
-        TypeText(QStringLiteral("chat"));
-        PressKey(Qt::Key_Return);
-    });
-    EXPECT_EQ(catcher.Boxes().size(), 1u);
-    EXPECT_EQ(run.Result, mrOk);
-    EXPECT_EQ(Proposal, "CHAT");
-}
-
-// ---- Cancelling ----
-
-TEST_F(ProposalDialogTest, EscCancelsAndKeepsTheEarlierProposal) {
-    const auto run = Show([&] {
-        TypeText(QStringLiteral("arbre"));
-        PressKey(Qt::Key_Escape);
-    });
-    EXPECT_TRUE(run.ClosedByActions);
-    EXPECT_EQ(run.Result, mrCancel);
-    EXPECT_EQ(Proposal, "EARLIER");
-}
-
-TEST_F(ProposalDialogTest, EscWithShiftDoesNothing) {
-    const auto run = Show([&] {
-        TypeText(QStringLiteral("arbre"));
-        PressKey(Qt::Key_Escape, Qt::ShiftModifier);
-        PressKey(Qt::Key_Return, Qt::ControlModifier);
-    });
-    EXPECT_FALSE(run.ClosedByActions);
-    EXPECT_EQ(Proposal, "EARLIER");
-}
-
-TEST_F(ProposalDialogTest, AnnulerClickCancels) {
-    const auto run = Show([&] {
-        TypeText(QStringLiteral("arbre"));
-        QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
-    });
-    EXPECT_EQ(run.Result, mrCancel);
-    EXPECT_EQ(Proposal, "EARLIER");
-}
-
-TEST_F(ProposalDialogTest, CloseRequestCancels) {
-    const auto run = Show([&] {
-        TypeText(QStringLiteral("arbre"));
-        dialog.close(); // what Alt+F4 asks
-    });
-    EXPECT_TRUE(run.ClosedByActions);
-    EXPECT_EQ(run.Result, mrCancel);
-    EXPECT_EQ(Proposal, "EARLIER");
-}
-
-// ---- Keyboard between the controls ----
-
-TEST_F(ProposalDialogTest, TabOrderIsFieldOkAnnuler) {
-    std::vector<QWidget*> forward;
-    std::vector<QWidget*> backward;
-    Show([&] {
-        forward.push_back(QApplication::focusWidget());
-        for (int i = 0; i < 3; ++i) {
-            PressKey(Qt::Key_Tab);
-            forward.push_back(QApplication::focusWidget());
-        }
-        for (int i = 0; i < 3; ++i) {
-            PressKey(Qt::Key_Tab, Qt::ShiftModifier);
-            backward.push_back(QApplication::focusWidget());
-        }
-    });
-    const std::vector<QWidget*> expectedForward{dialog.Edit1, dialog.BitBtn1, dialog.BitBtn2,
-                                                dialog.Edit1};
-    const std::vector<QWidget*> expectedBackward{dialog.BitBtn2, dialog.BitBtn1, dialog.Edit1};
-    EXPECT_EQ(forward, expectedForward);
-    EXPECT_EQ(backward, expectedBackward);
-}
-
-TEST_F(ProposalDialogTest, EnterOnAnnulerCancels) {
-    const auto run = Show([&] {
-        TypeText(QStringLiteral("arbre"));
-        PressKey(Qt::Key_Tab);
-        PressKey(Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), dialog.BitBtn2);
-        PressKey(Qt::Key_Return);
-    });
-    EXPECT_EQ(run.Result, mrCancel);
-    EXPECT_EQ(Proposal, "EARLIER");
-}
-
-TEST_F(ProposalDialogTest, EnterOnOkAccepts) {
-    const auto run = Show([&] {
-        TypeText(QStringLiteral("arbre"));
-        PressKey(Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), dialog.BitBtn1);
-        PressKey(Qt::Key_Enter, Qt::KeypadModifier);
-    });
-    EXPECT_EQ(run.Result, mrOk);
-    EXPECT_EQ(Proposal, "ARBRE");
-}
-
-TEST_F(ProposalDialogTest, SpacePressesTheFocusedButton) {
-    const auto onOk = Show([&] {
-        TypeText(QStringLiteral("lune"));
-        PressKey(Qt::Key_Tab);
-        PressKey(Qt::Key_Space);
-    });
-    EXPECT_EQ(onOk.Result, mrOk);
-    EXPECT_EQ(Proposal, "LUNE");
-    const auto onAnnuler = Show([&] {
-        TypeText(QStringLiteral("soleil"));
-        PressKey(Qt::Key_Tab);
-        PressKey(Qt::Key_Tab);
-        PressKey(Qt::Key_Space);
-    });
-    EXPECT_EQ(onAnnuler.Result, mrCancel);
-    EXPECT_EQ(Proposal, "LUNE");
-}
-
 // ---- Showing ----
-
-TEST_F(ProposalDialogTest, EveryShowingStartsWithAnEmptyFocusedField) {
-    for (int showing = 0; showing < 3; ++showing) {
-        QString textAtStart = QStringLiteral("not read");
-        QWidget* focused = nullptr;
-        Show([&] {
-            textAtStart = dialog.Edit1->text();
-            focused = QApplication::focusWidget();
-            TypeText(QStringLiteral("reste"));
-            PressKey(Qt::Key_Tab); // leave the focus elsewhere
-        });
-        EXPECT_TRUE(textAtStart.isEmpty()) << "showing " << showing;
-        EXPECT_EQ(focused, dialog.Edit1) << "showing " << showing;
-        EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("RESTE")); // kept while hidden
-    }
-}
 
 TEST_F(ProposalDialogTest, IsCentredTheFirstTimeThenShownWhereItWas) {
     QRect first;

@@ -1,38 +1,26 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "qt/forms/game_window.h"
 #include "qt/forms/title_window.h"
-#include "qt/support/modal_box_catcher.h"
-#include "qt/support/modal_run.h"
 #include "qt/support/pixels.h"
 #include "qt/support/program_run.h"
 #include "qt/toolkit/fonts.h"
 #include "qt/toolkit/pictures.h"
-#include "row_name.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
-#include <string>
 
 namespace vorla {
 namespace {
 
-using testing::ModalBoxCatcher;
 using testing::RunProgramWith;
-using testing::TAfterActions;
 using testing::TextOf;
-using testing::WhenModal;
 
 const QColor Brown(0x1F, 0x11, 0x06);
 const QColor Red(255, 0, 0);
-const QString FirstQuestion = QStringLiteral("Question n°1");
 
 // Counts the seedings of the generator, still seeding it from the clock.
 class TitleWindowTest : public ::testing::Test {
@@ -52,23 +40,15 @@ private:
     std::function<void()> clockSeeding_;
 };
 
-// Input as the platform delivers it to the title window, so a window blocked by a modal one
-// does not get it.
-void PressOnTitle(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(Form1->windowHandle(), key, modifiers);
-}
-
-void ClickOnTitle(const QWidget* control) {
-    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      control->geometry().center());
-}
-
 bool TitleActiveWithFocusOnCommencer() {
     static_cast<void>(QTest::qWaitFor(
         [] { return Form1->isActiveWindow() && QApplication::focusWidget() == Form1->Button1; },
         1000));
     return Form1->isActiveWindow() && QApplication::focusWidget() == Form1->Button1;
 }
+
+// What the title window does with the player's keys and clicks, and the game it opens, is played
+// by the behaviour scenarios (tests/behaviour) on both front ends; here, how it looks.
 
 // ---- The window as it is shown ----
 
@@ -148,189 +128,6 @@ TEST_F(TitleWindowTest, BrownBackgroundPictureAtTheLeftAndRedTitle) {
         platform::LoadPicture("TITRE", ResourceType::RCData).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(picture.size(), QSize(241, 250));
     EXPECT_EQ(shown.copy(0, 0, 241, 249), picture.copy(0, 0, 241, 249));
-}
-
-// ---- Starting a game ----
-
-struct StartRow {
-    std::string name;
-    std::function<void()> press;
-};
-
-// Failures name the row.
-void PrintTo(const StartRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class TitleStart : public TitleWindowTest, public ::testing::WithParamInterface<StartRow> {};
-
-TEST_P(TitleStart, OpensTheGameWindowAtTheFirstQuestion) {
-    QString question;
-    bool gameRan = false;
-    bool gameModalAboveTitle = false;
-    RunProgramWith([&] {
-        WhenModal game(
-            *Form2,
-            [&] {
-                question = TextOf(Form2->Label2);
-                gameModalAboveTitle =
-                    QApplication::activeModalWidget() == Form2 && Form1->isVisible();
-            },
-            TAfterActions::CloseIfOpen);
-        GetParam().press();
-        gameRan = game.Done();
-    });
-    EXPECT_TRUE(gameRan);
-    EXPECT_TRUE(gameModalAboveTitle);
-    EXPECT_EQ(question, FirstQuestion);
-    EXPECT_EQ(seeds, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, TitleStart,
-                         ::testing::Values(StartRow{"Enter",
-                                                    [] {
-                                                        PressOnTitle(Qt::Key_Return);
-                                                    }},
-                                           StartRow{"KeypadEnter",
-                                                    [] {
-                                                        PressOnTitle(Qt::Key_Enter,
-                                                                     Qt::KeypadModifier);
-                                                    }},
-                                           StartRow{"Space",
-                                                    [] {
-                                                        PressOnTitle(Qt::Key_Space);
-                                                    }},
-                                           StartRow{"ClickOnCommencer",
-                                                    [] {
-                                                        ClickOnTitle(Form1->Button1);
-                                                    }}),
-                         testing::RowName());
-
-TEST_F(TitleWindowTest, EscapeAndOtherKeysDoNothing) {
-    bool gameRan = true;
-    bool stillActive = false;
-    ModalBoxCatcher catcher;
-    RunProgramWith([&] {
-        WhenModal game(*Form2, nullptr, TAfterActions::CloseIfOpen);
-        PressOnTitle(Qt::Key_Escape);
-        PressOnTitle(Qt::Key_A);
-        PressOnTitle(Qt::Key_Return, Qt::ShiftModifier);
-        ClickOnTitle(Form1->Label1);
-        QTest::qWait(50); // anything the keys set off would be under way by now
-        gameRan = game.Done() || Form2->isVisible();
-        stillActive = TitleActiveWithFocusOnCommencer();
-    });
-    EXPECT_FALSE(gameRan);
-    EXPECT_TRUE(stillActive);
-    EXPECT_TRUE(catcher.Boxes().empty());
-}
-
-// ---- Back on the title window ----
-
-// Types letters into the game window, A to Z over and over, until the game closes after its
-// twentieth question: each question ends within 26 different letters.
-void PlayToTheEnd() {
-    char letter = 'a';
-    for (int typed = 0; typed < 20 * 26 + 1 && Form2->ModalResult() == platform::mrNone; ++typed) {
-        QTest::keyClick(Form2->windowHandle(), letter);
-        letter = letter == 'z' ? 'a' : static_cast<char>(letter + 1);
-    }
-}
-
-struct EndRow {
-    std::string name;
-    bool finished; // played to the end, or abandoned by the close box
-};
-
-void PrintTo(const EndRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class TitleAfterGame : public TitleWindowTest, public ::testing::WithParamInterface<EndRow> {};
-
-TEST_P(TitleAfterGame, TitleIsActiveAgainAndTheNextGameStartsAtTheFirstQuestion) {
-    ModalBoxCatcher notices;
-    bool firstEndedAsExpected = false;
-    bool activeAgain = false;
-    QString secondQuestion;
-    QString secondScore;
-    RunProgramWith([&] {
-        WhenModal first(
-            *Form2,
-            [&] {
-                if (GetParam().finished) {
-                    PlayToTheEnd();
-                    firstEndedAsExpected = Form2->ModalResult() == platform::mrOk;
-                } else {
-                    PressOnTitle(Qt::Key_A); // the title takes nothing meanwhile
-                    Form2->close();          // what the close box asks
-                    firstEndedAsExpected = Form2->ModalResult() == platform::mrCancel;
-                }
-            },
-            TAfterActions::CloseIfOpen);
-        PressOnTitle(Qt::Key_Return);
-        activeAgain = !Form2->isVisible() && TitleActiveWithFocusOnCommencer();
-
-        WhenModal second(
-            *Form2,
-            [&] {
-                secondQuestion = TextOf(Form2->Label2);
-                secondScore = TextOf(Form2->Label3);
-            },
-            TAfterActions::CloseIfOpen);
-        PressOnTitle(Qt::Key_Space);
-        EXPECT_TRUE(second.Done());
-        EXPECT_TRUE(TitleActiveWithFocusOnCommencer());
-    });
-    EXPECT_TRUE(firstEndedAsExpected);
-    EXPECT_TRUE(activeAgain);
-    EXPECT_EQ(secondQuestion, FirstQuestion);
-    EXPECT_EQ(secondScore, QStringLiteral("Score : 0/20"));
-    EXPECT_EQ(seeds, 1);
-    if (GetParam().finished) {
-        ASSERT_FALSE(notices.Boxes().empty());
-        EXPECT_TRUE(notices.Boxes().back().Text.startsWith(QStringLiteral("Fini !")));
-    } else {
-        EXPECT_TRUE(notices.Boxes().empty());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Ends, TitleAfterGame,
-                         ::testing::Values(EndRow{"Abandoned", false}, EndRow{"Finished", true}),
-                         testing::RowName());
-
-TEST_F(TitleWindowTest, WhileTheGameIsOpenTheTitleTakesNoInputAndCannotBeClosed) {
-    ModalBoxCatcher boxes; // a second opening of the game window would raise an error box
-    bool titleStillOpen = false;
-    bool gameStillOpen = false;
-    bool closeRequestRefused = false;
-    bool openAfterGame = false;
-    const int exitCode = RunProgramWith([&] {
-        WhenModal game(
-            *Form2,
-            [&] {
-                ClickOnTitle(Form1->Button1);
-                PressOnTitle(Qt::Key_Return);
-                PressOnTitle(Qt::Key_Space);
-                QCloseEvent request;
-                QCoreApplication::sendEvent(Form1, &request);
-                closeRequestRefused = !request.isAccepted();
-                Form1->close();
-                QTest::qWait(20);
-                titleStillOpen = Form1->isVisible();
-                gameStillOpen = Form2->IsModal() && QApplication::activeModalWidget() == Form2 &&
-                                Form2->ModalResult() == platform::mrNone;
-            },
-            TAfterActions::CloseIfOpen);
-        ClickOnTitle(Form1->Button1);
-        openAfterGame = Form1->isVisible() && TitleActiveWithFocusOnCommencer();
-    });
-    EXPECT_TRUE(closeRequestRefused);
-    EXPECT_TRUE(titleStillOpen);
-    EXPECT_TRUE(gameStillOpen);
-    EXPECT_TRUE(openAfterGame);
-    EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_EQ(exitCode, 0);
 }
 
 TEST_F(TitleWindowTest, MinimiseAndRestoreRunNoShowHandlerAgain) {
