@@ -90,7 +90,7 @@ fuzz:
 
 # The window tests under valgrind's memcheck (tools/valgrind.sh). VALGRIND_PLATFORM=xcb runs
 # them on a virtual display; VALGRIND_MONKEY_EVENTS bounds the monkey. Logs: $(BUILD_DIR)/valgrind/.
-VALGRIND_TESTS = dialog/dialog_tests game/game_tests title/title_tests monkey/monkey_tests
+VALGRIND_TESTS = qt/dialog/dialog_tests qt/game/game_tests qt/title/title_tests monkey/monkey_tests
 
 test-valgrind:
 	@$(DEPS) play test valgrind

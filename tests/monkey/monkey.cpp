@@ -7,13 +7,13 @@
 #include "qt/forms/game_window.h"
 #include "qt/forms/proposal_dialog.h"
 #include "qt/forms/title_window.h"
+#include "qt/support/modal_run.h"
+#include "qt/support/typing.h"
 #include "qt/toolkit/application.h"
 #include "qt/toolkit/modal_result.h"
 #include "qt/toolkit/windows1252.h"
 #include "runtime/random.h"
 #include "runtime/text.h"
-#include "support/modal_run.h"
-#include "support/typing.h"
 
 #include <QAbstractButton>
 #include <QApplication>

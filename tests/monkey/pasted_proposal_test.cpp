@@ -3,13 +3,13 @@
 #include "qt/forms/proposal.h"
 #include "qt/forms/proposal_dialog.h"
 #include "qt/forms/title_window.h"
+#include "qt/support/modal_box_catcher.h"
+#include "qt/support/modal_run.h"
+#include "qt/support/program_run.h"
+#include "qt/support/typing.h"
 #include "qt/toolkit/modal_result.h"
 #include "qt/toolkit/windows1252.h"
 #include "row_name.h"
-#include "support/modal_box_catcher.h"
-#include "support/modal_run.h"
-#include "support/program_run.h"
-#include "support/typing.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,7 +4,6 @@
 #include "oracle/game_texts.h"
 #include "row_name.h"
 #include "rules/gallows.h"
-#include "rules/handlers.h"
 #include "win32_support.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +20,15 @@ namespace {
 
 using testing::Centre;
 using testing::GameRig;
-using testing::Press;
 using testing::RunModal;
 using testing::ScreenCentre;
-using testing::TBoxAnswer;
 using testing::TBoxCatcher;
 using testing::TCaughtBox;
-using testing::TWhenModal;
 using testing::Type;
 using win32::mrCancel;
-using win32::mrNone;
+
+// What the game window does as the player plays is played by the behaviour scenarios
+// (tests/behaviour) on both front ends; here, what only the Win32 window shows.
 
 namespace texts = testing::texts;
 
@@ -39,122 +37,26 @@ constexpr COLORREF Red = RGB(255, 0, 0);
 // Eleven letters that ZOO does not hold: each one is a miss.
 const std::wstring Misses = L"abcdefghijk";
 
-bool StillOpen(const win32::TForm& form) {
-    return form.Visible() && form.IsModal() && form.ModalResult() == mrNone;
-}
-
-// ---- Typing ----
-
-struct TypingRow {
-    std::string name;
-    std::wstring typed;
-    std::string pattern;
-    std::string tried;
-    int misses;
-};
-
-void PrintTo(const TypingRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class Win32GameTyping : public ::testing::TestWithParam<TypingRow> {};
-
-TEST_P(Win32GameTyping, ChangesPatternAndTriedLettersAsTheGameSays) {
-    GameRig rig("ABAISSAIENT\r\n");
-    TBoxCatcher catcher;
-    bool stillOpen = false;
-    RunModal(rig.Window, [&] {
-        Type(GetParam().typed);
-        stillOpen = StillOpen(rig.Window);
-    });
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(rig.Pattern(), GetParam().pattern);
-    EXPECT_EQ(rig.Tried(), GetParam().tried);
-    EXPECT_EQ(rig.Window.Game().MissCount(), GetParam().misses);
-    EXPECT_EQ(rig.Question(), texts::Question(1));
-    EXPECT_TRUE(catcher.Boxes().empty());
-    EXPECT_FALSE(rig.Dialog.Visible());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, Win32GameTyping,
-    ::testing::Values(
-        TypingRow{"SmallLetterCountsAsItsCapital", L"s", "A---SS-----", "S", 0},
-        TypingRow{"CapitalLetter", L"S", "A---SS-----", "S", 0},
-        TypingRow{"ShownFirstLetterRevealsItsOtherPlaces", L"a", "A-A---A----", "A", 0},
-        TypingRow{"MissIsRecordedAndCounted", L"x", "A----------", "X", 1},
-        TypingRow{"LettersInTypedOrder", L"sXtqI", "A--ISS-I--T", "SXTQI", 2},
-        TypingRow{"DigitsSignsAndAccentedLettersChangeNothing",
-                  L"0123456789,.;:!?'-\"()*+/=@#&_<>%$\u20AC\u00E9\u00E8\u00E0\u00E7\u00C9"
-                  L"\u0151\b\x1B\t",
-                  "A----------", "", 0},
-        TypingRow{"AccentedLetterNextToLettersIsDropped", L"\u00E9s\u00E8x", "A---SS-----", "SX",
-                  1}),
-    ::vorla::testing::RowName());
-
 // ---- Notices ----
 
-TEST(Win32GamePlay, RepeatedLetterGivesItsNoticeAndChangesNothing) {
+// Every notice is owned by the application window, which keeps the program to one taskbar entry,
+// and centred on the screen.
+TEST(Win32GamePlay, EveryNoticeIsOwnedByTheApplicationWindowAndCentred) {
     GameRig rig;
     TBoxCatcher catcher;
-    RunModal(rig.Window, [&] { Type(L"aA"); });
-    EXPECT_EQ(catcher.Texts(), std::vector<std::string>{texts::RepeatedLetter});
-    EXPECT_EQ(rig.Tried(), "A");
-    EXPECT_EQ(rig.Pattern(), "Z--");
-    EXPECT_EQ(rig.Window.Game().MissCount(), 1);
-}
-
-TEST(Win32GamePlay, EveryNoticeIsCaptionedVorlaWithoutIconAndOneOkButtonOverDisabledWindows) {
-    for (const TBoxAnswer answer :
-         {TBoxAnswer::Click, TBoxAnswer::Enter, TBoxAnswer::Escape, TBoxAnswer::Close}) {
-        GameRig rig;
-        TBoxCatcher catcher(answer);
-        RunModal(rig.Window, [&] {
-            Type(L"aa");  // repeated letter
-            Type(L"o");   // won
-            Type(Misses); // lost
-        });
-        ASSERT_EQ(catcher.Texts(), (std::vector<std::string>{texts::RepeatedLetter, texts::Won,
-                                                             texts::Lost("ZOO")}));
-        for (const TCaughtBox& box : catcher.Boxes()) {
-            SCOPED_TRACE(box.Text);
-            EXPECT_EQ(box.Caption, "Vorla");
-            EXPECT_FALSE(box.HasIcon);
-            EXPECT_EQ(box.Buttons, std::vector<std::string>{"OK"});
-            EXPECT_EQ(box.Owner, win32::TApplication::OwnerWindow());
-            EXPECT_FALSE(box.OthersEnabled);
-            // Centred on the screen.
-            EXPECT_NEAR(Centre(box.Frame).x, ScreenCentre().x, 2);
-            EXPECT_NEAR(Centre(box.Frame).y, ScreenCentre().y, 2);
-        }
-        // The game goes on after each notice, however it was dismissed.
-        EXPECT_EQ(rig.Question(), texts::Question(3));
-        EXPECT_EQ(rig.Score(), "Score : 1/20");
-    }
-}
-
-TEST(Win32GamePlay, WinByLetterShowsTheWholeWordThenTheNextQuestionWithTheScore) {
-    GameRig rig;
-    std::string patternAtNotice;
-    std::string scoreAtNotice;
-    TBoxCatcher catcher(TBoxAnswer::Click, [&](const TCaughtBox&) {
-        patternAtNotice = rig.Pattern();
-        scoreAtNotice = rig.Score();
-    });
-    std::string pattern;
-    std::string tried;
     RunModal(rig.Window, [&] {
-        Type(L"o");
-        pattern = rig.Pattern();
-        tried = rig.Tried();
+        Type(L"aa");  // repeated letter
+        Type(L"o");   // won
+        Type(Misses); // lost
     });
-    EXPECT_EQ(catcher.Texts(), std::vector<std::string>{texts::Won});
-    EXPECT_EQ(patternAtNotice, "ZOO");
-    EXPECT_EQ(scoreAtNotice, "Score : 0/20"); // written when the next question opens
-    EXPECT_EQ(rig.Question(), texts::Question(2));
-    EXPECT_EQ(rig.Score(), "Score : 1/20");
-    EXPECT_EQ(pattern, "Z--");
-    EXPECT_EQ(tried, "");
+    ASSERT_EQ(catcher.Boxes().size(), 3u);
+    for (const TCaughtBox& box : catcher.Boxes()) {
+        SCOPED_TRACE(box.Text);
+        EXPECT_EQ(box.Owner, win32::TApplication::OwnerWindow());
+        EXPECT_FALSE(box.OthersEnabled);
+        EXPECT_NEAR(Centre(box.Frame).x, ScreenCentre().x, 2);
+        EXPECT_NEAR(Centre(box.Frame).y, ScreenCentre().y, 2);
+    }
 }
 
 // A point on each stroke of the figure: the middle of a line, the left of the head's ring.
@@ -165,61 +67,23 @@ POINT StrokePoint(const TGallowsStroke& stroke) {
     return POINT{(stroke.First.X + stroke.Second.X) / 2, (stroke.First.Y + stroke.Second.Y) / 2};
 }
 
-TEST(Win32GamePlay, EveryMissDrawsItsStrokeInRedOnTheWindowAndTheEleventhLosesAfterItIsDrawn) {
-    GameRig rig;
-    std::vector<bool> redAtNotice;
-    int missesAtNotice = -1;
-    TBoxCatcher catcher(TBoxAnswer::Click, [&](const TCaughtBox&) {
-        missesAtNotice = rig.Window.Game().MissCount();
-        for (const TGallowsStroke& stroke : GallowsStrokes) {
-            const POINT at = StrokePoint(stroke);
-            redAtNotice.push_back(testing::PixelAt(rig.Window.Handle(), at.x, at.y) == Red);
-        }
-    });
-    RunModal(rig.Window, [&] {
-        for (std::size_t miss = 0; miss < 10; ++miss) {
-            Type(std::wstring(1, Misses[miss]));
-            SCOPED_TRACE("after miss " + std::to_string(miss + 1));
-            for (std::size_t s = 0; s < GallowsStrokes.size(); ++s) {
-                const POINT at = StrokePoint(GallowsStrokes[s]);
-                const COLORREF pixel = testing::PixelAt(rig.Window.Handle(), at.x, at.y);
-                EXPECT_EQ(pixel == Red, s <= miss) << "stroke " << s + 1;
-            }
-            // The head is a ring: the background shows through it.
-            EXPECT_NE(testing::PixelAt(rig.Window.Handle(), 562, 148), Red);
-        }
-        // Painted again from scratch (covered, then shown), the figure is the same.
-        rig.Window.Repaint();
-        for (std::size_t s = 0; s < GallowsStrokes.size(); ++s) {
-            const POINT at = StrokePoint(GallowsStrokes[s]);
-            EXPECT_EQ(testing::PixelAt(rig.Window.Handle(), at.x, at.y) == Red, s < 10);
-        }
-        Type(std::wstring(1, Misses[10]));
-    });
-    ASSERT_EQ(catcher.Texts(), std::vector<std::string>{texts::Lost("ZOO")});
-    EXPECT_EQ(missesAtNotice, 11);
-    EXPECT_EQ(redAtNotice, std::vector<bool>(11, true));
-    EXPECT_EQ(rig.Question(), texts::Question(2));
-    EXPECT_EQ(rig.Window.Game().MissCount(), 0);
-}
-
-TEST(Win32GamePlay, NewQuestionClearsTheFigureAndTheBackgroundIsTheTile) {
+// Painted again from scratch (covered, then shown), the figure is the one drawn miss by miss.
+TEST(Win32GamePlay, TheFigurePaintedAgainFromScratchIsTheSame) {
     GameRig rig;
     TBoxCatcher catcher;
-    COLORREF strokeAfter = Red;
-    COLORREF tileCorner = 0;
-    COLORREF tileAgain = 1;
+    std::vector<bool> red;
     RunModal(rig.Window, [&] {
-        Type(Misses);
-        const POINT base = StrokePoint(GallowsStrokes[0]);
-        strokeAfter = testing::PixelAt(rig.Window.Handle(), base.x, base.y);
-        // The tile repeats every 130 pixels across and 129 down.
-        tileCorner = testing::PixelAt(rig.Window.Handle(), 5, 5);
-        tileAgain = testing::PixelAt(rig.Window.Handle(), 5 + 130, 5 + 129);
+        Type(Misses.substr(0, 10));
+        rig.Window.Repaint();
+        for (const TGallowsStroke& stroke : GallowsStrokes) {
+            const POINT at = StrokePoint(stroke);
+            red.push_back(testing::PixelAt(rig.Window.Handle(), at.x, at.y) == Red);
+        }
     });
-    EXPECT_NE(strokeAfter, Red);
-    EXPECT_EQ(tileCorner, tileAgain);
-    EXPECT_NE(tileCorner, RGB(128, 0, 0)); // the maroon of the window is covered
+    std::vector<bool> expected(GallowsStrokes.size(), true);
+    expected.back() = false;
+    EXPECT_EQ(red, expected);
+    EXPECT_TRUE(catcher.Boxes().empty());
 }
 
 // ---- The tile, decoded at the window's first paint ----
@@ -278,144 +142,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TileRow{"BitmapFile", TileSource::GlyphFile, "", 36, 18}),
     ::vorla::testing::RowName());
 
-// ---- The proposal dialog from the game window ----
-
-struct OpeningRow {
-    std::string name;
-    UINT opener; // 0: a mouse click on the button
-    bool cancelByEsc;
-};
-
-void PrintTo(const OpeningRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class Win32ProposalOpening : public ::testing::TestWithParam<OpeningRow> {};
-
-TEST_P(Win32ProposalOpening, OpensTheDialogAndACancelChangesNothing) {
-    GameRig rig;
-    TBoxCatcher catcher;
-    Proposal = "EARLIER";
-    HWND focusedAfter = nullptr;
-    bool stillOpen = false;
-    bool answered = false;
-    bool titleDisabled = false;
-    RunModal(rig.Window, [&] {
-        Type(L"ab");
-        const TWhenModal answer(rig.Dialog, [&] {
-            titleDisabled = !IsWindowEnabled(rig.Window.Handle());
-            Type(L"zoo");
-            if (GetParam().cancelByEsc) {
-                Press(VK_ESCAPE);
-            } else {
-                testing::Click(rig.Dialog.BitBtn2->Handle());
-            }
-        });
-        if (GetParam().opener == 0) {
-            testing::Click(rig.Window.Button1->Handle());
-        } else {
-            Press(GetParam().opener);
-        }
-        testing::WaitFor([&] { return answer.Done() && !rig.Dialog.Visible(); });
-        answered = answer.Done();
-        focusedAfter = GetFocus();
-        stillOpen = StillOpen(rig.Window);
-    });
-    EXPECT_TRUE(answered);
-    EXPECT_TRUE(titleDisabled);
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(focusedAfter, rig.Window.Button1->Handle());
-    EXPECT_TRUE(catcher.Boxes().empty());
-    EXPECT_EQ(Proposal, "EARLIER");
-    EXPECT_EQ(rig.Question(), texts::Question(1));
-    EXPECT_EQ(rig.Pattern(), "Z--");
-    EXPECT_EQ(rig.Tried(), "AB");
-    EXPECT_EQ(rig.Window.Game().MissCount(), 2);
-}
-
-INSTANTIATE_TEST_SUITE_P(Ways, Win32ProposalOpening,
-                         ::testing::Values(OpeningRow{"EnterThenEsc", VK_RETURN, true},
-                                           OpeningRow{"SpaceThenAnnuler", VK_SPACE, false},
-                                           OpeningRow{"ClickThenEsc", 0, true}),
-                         ::vorla::testing::RowName());
-
-TEST(Win32GamePlay, ProposalsWinOrLoseWithoutDrawingAStroke) {
-    GameRig rig;
-    TBoxCatcher catcher;
-    int missesAtLoss = -1;
-    RunModal(rig.Window, [&] {
-        Type(L"ab");
-        {
-            const TWhenModal answer(rig.Dialog, [&] {
-                Type(L"zoo");
-                Press(VK_RETURN);
-            });
-            Press(VK_RETURN);
-        }
-        Type(L"a");
-        {
-            const TWhenModal answer(rig.Dialog, [&] {
-                Type(L"zoos");
-                testing::Click(rig.Dialog.BitBtn1->Handle());
-            });
-            missesAtLoss = rig.Window.Game().MissCount();
-            Press(VK_RETURN);
-        }
-    });
-    EXPECT_EQ(catcher.Texts(), (std::vector<std::string>{texts::Won, texts::Lost("ZOO")}));
-    EXPECT_EQ(missesAtLoss, 1);
-    EXPECT_EQ(Proposal, "ZOOS");
-    EXPECT_EQ(rig.Question(), texts::Question(3));
-    EXPECT_EQ(rig.Score(), "Score : 1/20");
-}
-
-TEST(Win32GamePlay, EscDoesNothing) {
-    GameRig rig;
-    TBoxCatcher catcher;
-    bool stillOpen = false;
-    bool dialogShown = false;
-    RunModal(rig.Window, [&] {
-        const TWhenModal watch(rig.Dialog, [&] { dialogShown = true; });
-        Press(VK_ESCAPE);
-        testing::WaitFor([] { return false; }, 50);
-        stillOpen = StillOpen(rig.Window);
-    });
-    EXPECT_TRUE(stillOpen);
-    EXPECT_FALSE(dialogShown);
-    EXPECT_TRUE(catcher.Boxes().empty());
-}
-
-TEST(Win32GamePlay, CloseBoxDropsTheGameWithoutANoticeAndTheNextOpeningStartsAfresh) {
+// Moved, then closed by its close box and opened again: it comes back where it was.
+TEST(Win32GamePlay, OpenedAgainTheWindowComesBackWhereItWas) {
     GameRig rig;
     TBoxCatcher catcher;
     const win32::TModalResult first = RunModal(rig.Window, [&] {
-        Type(L"oab");
+        SetWindowPos(rig.Window.Handle(), nullptr, 10, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         SendMessageW(rig.Window.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
     });
     EXPECT_EQ(first, mrCancel);
-    EXPECT_EQ(catcher.Texts(), std::vector<std::string>{texts::Won});
-    EXPECT_FALSE(rig.Window.Visible());
-    RECT placed{};
-    GetWindowRect(rig.Window.Handle(), &placed);
-
-    // Moved, then opened again: it comes back where it was, on a new game.
-    SetWindowPos(rig.Window.Handle(), nullptr, 10, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    std::string question;
-    std::string score;
-    std::string tried;
     RECT again{};
-    RunModal(rig.Window, [&] {
-        question = rig.Question();
-        score = rig.Score();
-        tried = rig.Tried();
-        GetWindowRect(rig.Window.Handle(), &again);
-    });
-    EXPECT_EQ(question, texts::Question(1));
-    EXPECT_EQ(score, "Score : 0/20");
-    EXPECT_EQ(tried, "");
+    RunModal(rig.Window, [&] { GetWindowRect(rig.Window.Handle(), &again); });
     EXPECT_EQ(again.left, 10);
     EXPECT_EQ(again.top, 20);
-    EXPECT_EQ(catcher.Boxes().size(), 1u);
+    EXPECT_TRUE(catcher.Boxes().empty());
 }
 
 // ---- Layout ----

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "layout_checks.h"
-#include "row_name.h"
-#include "rules/handlers.h"
 #include "runtime/resources.h"
 #include "win32/forms/proposal_dialog.h"
 #include "win32/toolkit/application.h"
@@ -9,20 +7,14 @@
 #include "win32_support.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace vorla {
 namespace {
 
-using testing::Press;
 using testing::RunModal;
 using testing::TBoxCatcher;
-using testing::Type;
-using win32::mrCancel;
-using win32::mrNone;
-using win32::mrOk;
 
 // The application object and the dialog, as the program has them.
 struct DialogRig {
@@ -30,172 +22,8 @@ struct DialogRig {
     win32::TForm3 Dialog;
 };
 
-// ---- What typing puts into the field ----
-
-struct FilterRow {
-    std::string name;
-    std::wstring typed;
-    std::string field;
-};
-
-void PrintTo(const FilterRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class Win32ProposalField : public ::testing::TestWithParam<FilterRow> {};
-
-TEST_P(Win32ProposalField, HoldsWhatTheFilterLetsThrough) {
-    DialogRig rig;
-    std::string field;
-    RunModal(rig.Dialog, [&] {
-        Type(GetParam().typed);
-        field = rig.Dialog.Edit1->Text();
-    });
-    EXPECT_EQ(field, GetParam().field);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Typing, Win32ProposalField,
-    ::testing::Values(
-        FilterRow{"AccentsFoldToTheirLetters", L"\u00E9l\u00E8ve", "ELEVE"},
-        FilterRow{"AGraveIsSwallowed", L"voil\u00E0", "VOIL"},
-        FilterRow{"ACircumflexIsACapital", L"\u00E2\u00E4", "AA"},
-        FilterRow{"SmallLettersBecomeCapitals", L"zoo", "ZOO"},
-        FilterRow{"BlanksDigitsAndSignsAreSwallowed", L"a b'c-d 7,e\u20AC\u0151", "ABCDE"},
-        FilterRow{"BackspaceDeletesTheCharacterBeforeTheCaret", L"zooz\b", "ZOO"},
-        // Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z type control characters, which are swallowed.
-        FilterRow{"ControlShortcutsDoNothing", L"zo\x03\x16\x18\x1A", "ZO"}),
-    ::vorla::testing::RowName());
-
-// ---- OK, blank refusal, cancel ----
-
-TEST(Win32ProposalDialog, OkWithABlankFieldShowsTheErrorBoxAndTheDialogStaysOpen) {
-    DialogRig rig;
-    Proposal = "EARLIER";
-    TBoxCatcher catcher;
-    bool stillOpen = false;
-    std::string field;
-    const win32::TModalResult result = RunModal(rig.Dialog, [&] {
-        Press(VK_RETURN);                             // Enter in the empty field
-        testing::Click(rig.Dialog.BitBtn1->Handle()); // OK, empty
-        rig.Dialog.Edit1->SetText("  \t ");           // pasted blanks
-        testing::Click(rig.Dialog.BitBtn1->Handle());
-        stillOpen = rig.Dialog.Visible() && rig.Dialog.ModalResult() == mrNone;
-        field = rig.Dialog.Edit1->Text();
-    });
-    EXPECT_EQ(result, mrCancel); // closed by the test afterwards
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(field, "  \t ");
-    EXPECT_EQ(Proposal, "EARLIER");
-    ASSERT_EQ(catcher.Boxes().size(), 3u);
-    for (const testing::TCaughtBox& box : catcher.Boxes()) {
-        EXPECT_EQ(box.Caption, "Erreur");
-        EXPECT_EQ(box.Text, BlankProposalMessage);
-        EXPECT_TRUE(box.HasIcon);
-        EXPECT_EQ(box.Buttons, std::vector<std::string>{"OK"});
-        EXPECT_FALSE(box.OthersEnabled);
-    }
-}
-
-TEST(Win32ProposalDialog, EnterOrOkAcceptsTheFieldAsItIs) {
-    DialogRig rig;
-    TBoxCatcher catcher;
-    EXPECT_EQ(RunModal(rig.Dialog,
-                       [&] {
-                           Type(L"zoo");
-                           Press(VK_RETURN);
-                       }),
-              mrOk);
-    EXPECT_EQ(Proposal, "ZOO");
-    // Pasted text arrives unfiltered, and goes on as the field holds it.
-    EXPECT_EQ(RunModal(rig.Dialog,
-                       [&] {
-                           rig.Dialog.Edit1->SetText(" z\xE9ro 1 ");
-                           testing::Click(rig.Dialog.BitBtn1->Handle());
-                       }),
-              mrOk);
-    EXPECT_EQ(Proposal, " z\xE9ro 1 ");
-    // A proposal of one letter is accepted.
-    EXPECT_EQ(RunModal(rig.Dialog,
-                       [&] {
-                           Type(L"a");
-                           testing::Click(rig.Dialog.BitBtn1->Handle());
-                       }),
-              mrOk);
-    EXPECT_EQ(Proposal, "A");
-    EXPECT_TRUE(catcher.Boxes().empty());
-}
-
-struct CancelRow {
-    std::string name;
-    int way; // 0 Esc, 1 click on Annuler, 2 close request, 3 Enter on Annuler, 4 Space on Annuler
-};
-
-void PrintTo(const CancelRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class Win32ProposalCancel : public ::testing::TestWithParam<CancelRow> {};
-
-TEST_P(Win32ProposalCancel, ClosesWithCancelAndLeavesTheProposal) {
-    DialogRig rig;
-    TBoxCatcher catcher;
-    Proposal = "EARLIER";
-    const win32::TModalResult result = RunModal(rig.Dialog, [&] {
-        Type(L"zoo");
-        switch (GetParam().way) {
-        case 0:
-            Press(VK_ESCAPE);
-            break;
-        case 1:
-            testing::Click(rig.Dialog.BitBtn2->Handle());
-            break;
-        case 2:
-            SendMessageW(rig.Dialog.Handle(), WM_CLOSE, 0, 0);
-            break;
-        default:
-            Press(VK_TAB);
-            Press(VK_TAB);
-            Press(GetParam().way == 3 ? VK_RETURN : VK_SPACE);
-            break;
-        }
-    });
-    EXPECT_EQ(result, mrCancel);
-    EXPECT_EQ(Proposal, "EARLIER");
-    EXPECT_TRUE(catcher.Boxes().empty());
-    EXPECT_FALSE(rig.Dialog.Visible());
-}
-
-INSTANTIATE_TEST_SUITE_P(Ways, Win32ProposalCancel,
-                         ::testing::Values(CancelRow{"Esc", 0}, CancelRow{"ClickOnAnnuler", 1},
-                                           CancelRow{"CloseRequest", 2},
-                                           CancelRow{"EnterOnAnnuler", 3},
-                                           CancelRow{"SpaceOnAnnuler", 4}),
-                         ::vorla::testing::RowName());
-
-TEST(Win32ProposalDialog, EveryShowingStartsWithAnEmptyFieldThatHasTheFocusAndTabGoesRound) {
-    DialogRig rig;
-    TBoxCatcher catcher;
-    std::string firstField = "?";
-    std::string secondField = "?";
-    std::vector<HWND> focus;
-    RunModal(rig.Dialog, [&] {
-        firstField = rig.Dialog.Edit1->Text();
-        Type(L"zoo");
-    });
-    RunModal(rig.Dialog, [&] {
-        secondField = rig.Dialog.Edit1->Text();
-        focus.push_back(GetFocus());
-        for (int i = 0; i < 3; ++i) {
-            Press(VK_TAB);
-            focus.push_back(GetFocus());
-        }
-    });
-    EXPECT_EQ(firstField, "");
-    EXPECT_EQ(secondField, "");
-    EXPECT_EQ(focus, (std::vector<HWND>{rig.Dialog.Edit1->Handle(), rig.Dialog.BitBtn1->Handle(),
-                                        rig.Dialog.BitBtn2->Handle(), rig.Dialog.Edit1->Handle()}));
-}
+// What the dialog does with the player's keys, clicks and pastes is played by the behaviour
+// scenarios (tests/behaviour) on both front ends; here, what only the Win32 dialog shows.
 
 // The dialog is made at start-up but gets its window when first shown: until then its field and
 // captions read as set, and the first showing starts empty all the same.

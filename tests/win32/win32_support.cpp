@@ -126,6 +126,7 @@ bool IsMessageBox(HWND window) {
 
 TCaughtBox Describe(HWND box) {
     TCaughtBox caught;
+    caught.Window = box;
     caught.Caption = WindowText(box);
     caught.Owner = GetWindow(box, GW_OWNER);
     GetWindowRect(box, &caught.Frame);
@@ -140,7 +141,10 @@ TCaughtBox Describe(HWND box) {
             caught.Buttons.push_back(WindowText(child));
         } else if (name == "Static" && (style & SS_TYPEMASK) == SS_ICON) {
             // Wine keeps the icon control in a box without an icon, empty.
-            caught.HasIcon = caught.HasIcon || SendMessageW(child, STM_GETICON, 0, 0) != 0;
+            if (const LRESULT icon = SendMessageW(child, STM_GETICON, 0, 0); icon != 0) {
+                caught.HasIcon = true;
+                caught.Icon = reinterpret_cast<HICON>(icon);
+            }
         } else if (name == "Static" && GetDlgCtrlID(child) == 0xFFFF) {
             caught.Text = WindowText(child);
         }
@@ -162,6 +166,37 @@ HWND OkButton(HWND box) {
          child = GetWindow(child, GW_HWNDNEXT)) {
         if (ClassName(child) == "Button" && IsWindowVisible(child)) {
             return child;
+        }
+    }
+    return nullptr;
+}
+
+void AnswerBox(HWND box, TBoxAnswer answer) {
+    const HWND ok = OkButton(box);
+    switch (answer) {
+    case TBoxAnswer::Click:
+        PostMessageW(ok, BM_CLICK, 0, 0);
+        break;
+    case TBoxAnswer::Enter:
+        PostMessageW(ok, WM_KEYDOWN, VK_RETURN, 1);
+        PostMessageW(ok, WM_KEYUP, VK_RETURN, 1);
+        break;
+    case TBoxAnswer::Escape:
+        PostMessageW(ok, WM_KEYDOWN, VK_ESCAPE, 1);
+        PostMessageW(ok, WM_KEYUP, VK_ESCAPE, 1);
+        break;
+    case TBoxAnswer::Close:
+        PostMessageW(box, WM_CLOSE, 0, 0);
+        break;
+    case TBoxAnswer::Leave:
+        break;
+    }
+}
+
+HWND ShownBox() {
+    for (const HWND window : ProgramWindows()) {
+        if (IsMessageBox(window)) {
+            return window;
         }
     }
     return nullptr;
@@ -212,25 +247,29 @@ void TBoxCatcher::Poll() {
         if (seen_) {
             seen_(boxes_.back());
         }
-        const HWND ok = OkButton(window);
-        switch (answer_) {
-        case TBoxAnswer::Click:
-            PostMessageW(ok, BM_CLICK, 0, 0);
-            break;
-        case TBoxAnswer::Enter:
-            PostMessageW(ok, WM_KEYDOWN, VK_RETURN, 1);
-            PostMessageW(ok, WM_KEYUP, VK_RETURN, 1);
-            break;
-        case TBoxAnswer::Escape:
-            PostMessageW(ok, WM_KEYDOWN, VK_ESCAPE, 1);
-            PostMessageW(ok, WM_KEYUP, VK_ESCAPE, 1);
-            break;
-        case TBoxAnswer::Close:
-            PostMessageW(window, WM_CLOSE, 0, 0);
-            break;
-        }
+        AnswerBox(window, answer_);
     }
     polling_ = false;
+}
+
+const TCaughtBox* TBoxCatcher::Up() {
+    Poll();
+    const HWND box = ShownBox();
+    for (auto caught = boxes_.rbegin(); box != nullptr && caught != boxes_.rend(); ++caught) {
+        if (caught->Window == box) {
+            return &*caught;
+        }
+    }
+    return nullptr;
+}
+
+bool TBoxCatcher::Answer(TBoxAnswer answer) {
+    const HWND box = ShownBox();
+    if (box == nullptr) {
+        return false;
+    }
+    AnswerBox(box, answer);
+    return true;
 }
 
 // ---- TWhenModal, RunModal ----

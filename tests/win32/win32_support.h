@@ -39,14 +39,16 @@ struct TCaughtBox {
     std::string Caption; // Windows-1252
     std::string Text;    // Windows-1252
     bool HasIcon = false;
+    HICON Icon = nullptr; // the icon shown, null when none
+    HWND Window = nullptr;
     std::vector<std::string> Buttons;
     HWND Owner = nullptr;
     bool OthersEnabled = false; // some other visible window of the program took input meanwhile
     RECT Frame{};
 };
 
-// How the catcher dismisses a box.
-enum class TBoxAnswer { Click, Enter, Escape, Close };
+// How the catcher dismisses a box (Leave: it does not; the box stays up until Answer is called).
+enum class TBoxAnswer { Click, Enter, Escape, Close, Leave };
 
 // While it lives, records every message box of the program as it comes up and dismisses it, so
 // that a test can drive code that shows boxes without hanging. A timer of the thread polls for
@@ -63,6 +65,11 @@ public:
     const std::vector<TCaughtBox>& Boxes() const { return boxes_; }
     std::vector<std::string> Texts() const;
     void SetAnswer(TBoxAnswer answer) { answer_ = answer; }
+
+    // The box up now, recorded if it was not yet; null when none is up.
+    const TCaughtBox* Up();
+    // Dismisses the box up now in the given way; false when none is up.
+    bool Answer(TBoxAnswer answer);
 
 private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Runs on the program's own QApplication (TGuardedApplication), so it has its own main.
+#include "qt/support/modal_box_catcher.h"
 #include "qt/toolkit/application.h"
 #include "qt/toolkit/application_title.h"
 #include "qt/toolkit/guarded_application.h"
 #include "runtime/exceptions.h"
-#include "support/modal_box_catcher.h"
 
 #include <QAction>
 #include <QLineEdit>

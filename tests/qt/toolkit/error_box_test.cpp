@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "qt/support/modal_box_catcher.h"
+#include "qt/support/modal_run.h"
+#include "qt/support/typing.h"
 #include "qt/toolkit/application.h"
 #include "qt/toolkit/error_box.h"
 #include "qt/toolkit/events.h"
 #include "qt/toolkit/form.h"
 #include "runtime/exceptions.h"
-#include "support/modal_box_catcher.h"
-#include "support/modal_run.h"
-#include "support/typing.h"
 
 #include <QLineEdit>
 #include <QPushButton>

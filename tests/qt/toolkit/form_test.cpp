@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "qt/support/modal_box_catcher.h"
+#include "qt/support/modal_run.h"
+#include "qt/support/typing.h"
 #include "qt/toolkit/form.h"
 #include "qt/toolkit/message_boxes.h"
-#include "support/modal_box_catcher.h"
-#include "support/modal_run.h"
-#include "support/typing.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "qt/support/modal_run.h"
 #include "qt/toolkit/form.h"
-#include "support/modal_run.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "qt/support/modal_run.h"
+#include "qt/support/typing.h"
 #include "qt/toolkit/events.h"
 #include "qt/toolkit/form.h"
-#include "support/modal_run.h"
-#include "support/typing.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "qt/support/modal_box_catcher.h"
 #include "qt/toolkit/application_title.h"
 #include "qt/toolkit/message_boxes.h"
 #include "row_name.h"
-#include "support/modal_box_catcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>

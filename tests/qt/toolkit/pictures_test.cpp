@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "qt/support/picture_files.h"
 #include "qt/toolkit/pictures.h"
 #include "runtime/exceptions.h"
 #include "runtime/resources.h"
-#include "support/picture_files.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_rig.h"
+#include "qt/support/modal_box_catcher.h"
+#include "qt/support/modal_run.h"
+#include "qt/support/pixels.h"
+#include "qt/support/typing.h"
 #include "qt/toolkit/pictures.h"
 #include "row_name.h"
-#include "support/modal_box_catcher.h"
-#include "support/modal_run.h"
-#include "support/pixels.h"
-#include "support/typing.h"
 
 #include <QMessageBox>
 #include <array>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "support/typing.h"
+#include "qt/support/typing.h"
 
 #include <QApplication>
 #include <QTest>

@@ -4,10 +4,10 @@
 #include "qt/forms/proposal_dialog.h"
 #include "qt/forms/title_window.h"
 #include "qt/forms/word_list_instance.h"
+#include "qt/support/modal_box_catcher.h"
+#include "qt/support/program_run.h"
 #include "qt/toolkit/application_title.h"
 #include "runtime/resources.h"
-#include "support/modal_box_catcher.h"
-#include "support/program_run.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,7 @@ enum class BoxAnswer {
     Enter,  // the Enter key
     Escape, // the Esc key
     Close,  // the box's close box (a close request)
+    Leave,  // none: the box stays up until Answer is called
 };
 
 // While it lives, records every modal message box that comes up (QApplication's active modal
@@ -41,11 +43,18 @@ public:
     const std::vector<CaughtBox>& Boxes() const { return boxes_; }
     void SetAnswer(BoxAnswer answer) { answer_ = answer; }
 
+    // The box up now, recorded if it was not yet; null when none is up.
+    const CaughtBox* Up();
+    // Dismisses the box up now in the given way; false when none is up.
+    bool Answer(BoxAnswer answer);
+
 private:
     void Poll();
+    QMessageBox* Shown() const;
 
     BoxAnswer answer_;
     bool answering_ = false;
+    QPointer<QMessageBox> recorded_; // the last box recorded, while it lives
     QTimer timer_;
     std::vector<CaughtBox> boxes_;
 };

@@ -2,15 +2,15 @@
 // The windows on a screen scaled by Qt (QT_SCALE_FACTOR, 1.5 and 2 in the suite, as for 144 and
 // 192 dots per inch): the layout in proportion, the gallows figure where it belongs, the
 // pictures sharp and no text clipped.
-#include "game/game_rig.h"
 #include "qt/forms/canvas.h"
 #include "qt/forms/proposal_dialog.h"
 #include "qt/forms/title_window.h"
+#include "qt/game/game_rig.h"
+#include "qt/support/layout_checks.h"
+#include "qt/support/modal_run.h"
 #include "qt/toolkit/pictures.h"
 #include "rules/background.h"
 #include "rules/gallows.h"
-#include "support/layout_checks.h"
-#include "support/modal_run.h"
 
 #include <QApplication>
 #include <QLabel>

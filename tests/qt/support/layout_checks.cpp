@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "support/layout_checks.h"
+#include "qt/support/layout_checks.h"
 
+#include "qt/support/pixels.h"
 #include "qt/toolkit/bit_button.h"
 #include "qt/toolkit/controls.h"
 #include "qt/toolkit/fonts.h"
 #include "qt/toolkit/shape.h"
 #include "qt/toolkit/windows1252.h"
-#include "support/pixels.h"
 
 #include <QApplication>
 #include <QCoreApplication>

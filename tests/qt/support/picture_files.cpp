@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "support/picture_files.h"
+#include "qt/support/picture_files.h"
 
 #include <QBuffer>
 #include <QImageWriter>

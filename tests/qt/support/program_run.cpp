@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "support/program_run.h"
+#include "qt/support/program_run.h"
 
 #include "qt/app/startup.h"
 #include "qt/forms/title_window.h"
-#include "support/modal_run.h"
+#include "qt/support/modal_run.h"
 
 #include <QAbstractButton>
 #include <QLabel>

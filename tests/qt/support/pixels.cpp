@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "support/pixels.h"
+#include "qt/support/pixels.h"
 
 #include <QWidget>
 

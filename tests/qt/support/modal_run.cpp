@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "support/modal_run.h"
+#include "qt/support/modal_run.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_rig.h"
 #include "qt/forms/word_list_instance.h"
+#include "qt/support/layout_checks.h"
+#include "qt/support/modal_box_catcher.h"
+#include "qt/support/modal_run.h"
+#include "qt/support/typing.h"
 #include "qt/toolkit/application.h"
-#include "support/layout_checks.h"
-#include "support/modal_box_catcher.h"
-#include "support/modal_run.h"
-#include "support/typing.h"
 
 #include <QApplication>
 #include <QFontInfo>

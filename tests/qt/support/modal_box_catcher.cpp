@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "support/modal_box_catcher.h"
+#include "qt/support/modal_box_catcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,12 +15,19 @@ ModalBoxCatcher::ModalBoxCatcher(BoxAnswer answer)
     timer_.start(5);
 }
 
-void ModalBoxCatcher::Poll() {
+QMessageBox* ModalBoxCatcher::Shown() const {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (answering_ || box == nullptr || !box->isVisible()) {
+    return box != nullptr && box->isVisible() ? box : nullptr;
+}
+
+void ModalBoxCatcher::Poll() {
+    QMessageBox* box = Shown();
+    // A box left up is recorded once; one answered and still up is answered again.
+    if (answering_ || box == nullptr || (answer_ == BoxAnswer::Leave && box == recorded_)) {
         return;
     }
     answering_ = true;
+    recorded_ = box;
     CaughtBox caught;
     caught.Caption = box->windowTitle();
     caught.Text = box->text();
@@ -36,8 +43,22 @@ void ModalBoxCatcher::Poll() {
     }
     caught.Geometry = box->frameGeometry();
     boxes_.push_back(caught);
+    Answer(answer_);
+    answering_ = false;
+}
 
-    switch (answer_) {
+const CaughtBox* ModalBoxCatcher::Up() {
+    Poll();
+    QMessageBox* box = Shown();
+    return box != nullptr && box == recorded_ && !boxes_.empty() ? &boxes_.back() : nullptr;
+}
+
+bool ModalBoxCatcher::Answer(BoxAnswer answer) {
+    QMessageBox* box = Shown();
+    if (box == nullptr) {
+        return false;
+    }
+    switch (answer) {
     case BoxAnswer::Click: {
         QAbstractButton* button = box->defaultButton();
         if (button == nullptr && !box->buttons().isEmpty()) {
@@ -57,8 +78,10 @@ void ModalBoxCatcher::Poll() {
     case BoxAnswer::Close:
         box->close();
         break;
+    case BoxAnswer::Leave:
+        break;
     }
-    answering_ = false;
+    return true;
 }
 
 void ExpectOneErrorBox(const ModalBoxCatcher& catcher, const QString& text) {
