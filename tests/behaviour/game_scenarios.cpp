@@ -246,7 +246,7 @@ std::vector<TScenario> FigureScenarios() {
              EXPECT_EQ(RedStrokes(driver), std::vector<bool>(GallowsStrokes.size(), false));
              for (std::size_t miss = 0; miss < 10; ++miss) {
                  driver.Type(Misses.substr(miss, 1));
-                 SCOPED_TRACE("after miss " + std::to_string(miss + 1));
+                 SCOPED_TRACE(::testing::Message() << "after miss " << miss + 1);
                  std::vector<bool> expected(GallowsStrokes.size(), false);
                  std::fill_n(expected.begin(), miss + 1, true);
                  EXPECT_EQ(RedStrokes(driver), expected);
@@ -414,7 +414,7 @@ std::vector<TScenario> PlayScenarios() {
              StartZoo(driver);
              std::vector<std::string> expected;
              for (int question = 1; question <= 20; ++question) {
-                 SCOPED_TRACE("question " + std::to_string(question));
+                 SCOPED_TRACE(::testing::Message() << "question " << question);
                  // Odd questions are won, even ones lost.
                  const bool won = question % 2 == 1;
                  driver.Type(won ? std::string_view("o") : Misses);

@@ -94,7 +94,7 @@ private:
 };
 
 // Ends what a scenario left running, as the player would: dismisses boxes, closes the dialog, the
-// game window and the title window, until `running` no longer holds.
+// game window and the title window, until `running` is false.
 void CloseWhatIsLeft(TDriver& driver, const std::function<bool()>& running);
 
 } // namespace vorla::behaviour

@@ -270,7 +270,7 @@ TEST(WholeGame, TwentyQuestionsThreeWaysToTheFinalScore) {
         ASSERT_TRUE(driver.Shown(TWindow::Game));
         std::vector<std::string> expected;
         for (int question = 1; question <= 20; ++question) {
-            SCOPED_TRACE("question " + std::to_string(question));
+            SCOPED_TRACE(::testing::Message() << "question " << question);
             const std::string word = driver.Game().Word;
             ASSERT_EQ(driver.Game().Question, question);
             if (question % 3 == 1) { // each letter once

@@ -389,7 +389,7 @@ std::vector<TScenario> KeyboardScenarios() {
         {"EveryShowingStartsWithAnEmptyFocusedField",
          [](TDriver& driver) {
              for (int showing = 0; showing < 3; ++showing) {
-                 SCOPED_TRACE("showing " + std::to_string(showing));
+                 SCOPED_TRACE(::testing::Message() << "showing " << showing);
                  driver.StartProposal();
                  EXPECT_EQ(Field(driver), "");
                  EXPECT_EQ(driver.Focus(), "Edit1");

@@ -72,8 +72,8 @@ void ExpectErrorBox(const std::optional<TBox>& box, const std::string& text) {
     EXPECT_EQ(box->Buttons, std::vector<std::string>{"OK"});
 }
 
-// Rows of the scenarios that this front end's driver cannot play, or that a known fault keeps out
-// of its run for now, listed rather than left out in silence.
+// Rows of the scenarios that this front end's driver cannot play, or that a known fault being fixed
+// keeps out of its run, listed rather than left out in silence.
 TEST(Behaviour, RowsLeftOutOfThisRun) {
     if (LeftOutRows().empty()) {
         return;

@@ -52,6 +52,11 @@ struct TScenario {
     TNeeds needs = {};
 };
 
+// Failures show a box as the player reads it.
+inline void PrintTo(const TBox& box, std::ostream* out) {
+    *out << "box \"" << box.Caption << "\": \"" << box.Text << "\"";
+}
+
 // Failures name the row.
 inline void PrintTo(const TScenario& scenario, std::ostream* out) {
     *out << scenario.name;

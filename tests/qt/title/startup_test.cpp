@@ -22,7 +22,6 @@
 namespace vorla {
 namespace {
 
-using testing::ExpectOneErrorBox;
 using testing::ModalBoxCatcher;
 using testing::RunProgramWith;
 
@@ -84,37 +83,27 @@ TEST(StartUp, CreatesTheThreeWindowsInOrderAndLoadsTheListBeforeTheTitleShows) {
     EXPECT_EQ(platform::ApplicationTitle(), "Vorla");
 }
 
-TEST(StartUp, MissingListIsShownInTheErrorBoxAndTheProgramRunsOn) {
+// The error boxes of a missing list or picture, and the program going on, are behaviour
+// scenarios (tests/behaviour); here, what the program holds meanwhile.
+TEST(StartUp, MissingListLeavesTheListEmpty) {
     WordList = TWordList(); // as a new process has it
     const ScopedMissingResource noList("LISTE", ResourceType::RCData);
     ModalBoxCatcher catcher;
-    bool titleShown = false;
     int wordCount = -1;
-    const int exitCode = RunProgramWith([&] {
-        titleShown = Form1->isVisible() && Form1->isActiveWindow();
-        wordCount = WordList.WordCount();
-    });
+    const int exitCode = RunProgramWith([&] { wordCount = WordList.WordCount(); });
     EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(titleShown);
     EXPECT_EQ(wordCount, 0);
-    ExpectOneErrorBox(catcher, QStringLiteral("Ressource LISTE non trouvée"));
+    EXPECT_EQ(catcher.Boxes().size(), 1u);
 }
 
-TEST(StartUp, MissingTitlePictureIsShownInTheErrorBoxAndTheTitleWindowShowsWithoutIt) {
+TEST(StartUp, MissingTitlePictureLeavesThePictureEmpty) {
     const ScopedMissingResource noPicture("TITRE", ResourceType::RCData);
     ModalBoxCatcher catcher;
-    bool titleShown = false;
     bool pictureEmpty = false;
-    const int exitCode = RunProgramWith([&] {
-        titleShown = Form1->isVisible() && Form1->isActiveWindow();
-        pictureEmpty = Form1->Image1->pixmap().isNull();
-    });
+    const int exitCode = RunProgramWith([&] { pictureEmpty = Form1->Image1->pixmap().isNull(); });
     EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(titleShown);
     EXPECT_TRUE(pictureEmpty);
-    ASSERT_EQ(catcher.Boxes().size(), 1u);
-    EXPECT_EQ(catcher.Boxes()[0].Caption, QStringLiteral("Vorla"));
-    EXPECT_EQ(catcher.Boxes()[0].Text, QStringLiteral("Ressource TITRE non trouvée"));
+    EXPECT_EQ(catcher.Boxes().size(), 1u);
 }
 
 TEST(StartUp, ClosingTheTitleWindowEndsTheRunWithExitCodeZero) {
