@@ -45,6 +45,9 @@ protected:
         ASSERT_TRUE(desktop.WaitUntil([&] { return !Titles().empty(); }, startMs))
             << "the title window never showed; windows: " << Windows();
         title = Titles().front();
+        if (dpi == 96) {
+            EXPECT_EQ(desktop.Geometry(title).size(), TitleSize);
+        }
         ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.ActiveWindow() == title; }, startMs))
             << "the title window never became active; windows: " << Windows();
         TDesktopClient::Pause(SettleMs());
@@ -167,6 +170,10 @@ TEST_P(DesktopTest, OneTaskbarEntryNamedVorlaWhicheverWindowIsInFront) {
     const WindowId game = OpenGame();
     ASSERT_NE(game, NoWindow) << Windows();
     expectOneEntry("the game window");
+    // It belongs to the entry's window itself: the title window on Linux.
+    const std::vector<WindowId> entries = desktop.TaskbarEntries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(desktop.TransientFor(game), entries.front());
 
     desktop.Tap("Return"); // "Proposer un mot"
     ASSERT_NE(WaitForWindow("Form3"), NoWindow) << Windows();
