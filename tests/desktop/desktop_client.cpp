@@ -254,8 +254,8 @@ void TDesktopClient::Chord(const std::vector<const char*>& keys) {
         KeyDown(key);
     }
     Pause(30);
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-        KeyUp(*key);
+    for (std::size_t i = keys.size(); i > 0; --i) {
+        KeyUp(keys[i - 1]);
     }
     Pause(30);
 }
@@ -274,8 +274,8 @@ unsigned char TDesktopClient::KeycodeFor(unsigned long keysym, bool& shifted) {
     XDisplayKeycodes(display_, &low, &high);
     for (code = static_cast<KeyCode>(high); code > low; --code) {
         if (XkbKeycodeToKeysym(display_, code, 0, 0) == NoSymbol) {
-            KeySym symbols[] = {keysym, keysym};
-            XChangeKeyboardMapping(display_, code, 2, symbols, 1);
+            std::array<KeySym, 2> symbols{keysym, keysym};
+            XChangeKeyboardMapping(display_, code, 2, symbols.data(), 1);
             XSync(display_, False);
             Pause(50); // the clients read the new mapping
             return code;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "program_under_test.h"
 
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -78,8 +79,9 @@ bool WriteLogPixels(const std::string& winePrefix, int dpi, std::string& error) 
         lines.push_back(line);
     }
     in.close();
-    char value[64];
-    std::snprintf(value, sizeof value, "\"LogPixels\"=dword:%08x", static_cast<unsigned>(dpi));
+    std::array<char, 64> value{};
+    std::snprintf(value.data(), value.size(), "\"LogPixels\"=dword:%08x",
+                  static_cast<unsigned>(dpi));
     std::vector<std::string> out;
     bool inDesktop = false;
     bool written = false;
@@ -88,7 +90,7 @@ bool WriteLogPixels(const std::string& winePrefix, int dpi, std::string& error) 
             inDesktop = line.rfind("[Control Panel\\\\Desktop]", 0) == 0;
             out.push_back(line);
             if (inDesktop) {
-                out.emplace_back(value);
+                out.emplace_back(value.data());
                 written = true;
             }
             continue;
@@ -101,7 +103,7 @@ bool WriteLogPixels(const std::string& winePrefix, int dpi, std::string& error) 
     if (!written) {
         out.emplace_back("");
         out.emplace_back("[Control Panel\\\\Desktop]");
-        out.emplace_back(value);
+        out.emplace_back(value.data());
     }
     std::ofstream file(path, std::ios::trunc);
     for (const std::string& line : out) {

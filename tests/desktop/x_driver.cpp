@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QRect>
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <utility>
@@ -32,18 +34,18 @@ struct TControlPlace {
     QRect Area;
 };
 
-const TControlPlace ControlPlaces[] = {
-    {TWindow::Title, "Button1", QRect(408, 168, 185, 65)},
-    {TWindow::Game, "Button1", QRect(144, 368, 161, 33)},
-    {TWindow::Proposal, "Edit1", QRect(24, 64, 209, 21)},
-    {TWindow::Proposal, "BitBtn1", QRect(152, 120, 83, 33)},
-    {TWindow::Proposal, "BitBtn2", QRect(248, 120, 83, 33)},
+const std::array ControlPlaces = {
+    TControlPlace{TWindow::Title, "Button1", QRect(408, 168, 185, 65)},
+    TControlPlace{TWindow::Game, "Button1", QRect(144, 368, 161, 33)},
+    TControlPlace{TWindow::Proposal, "Edit1", QRect(24, 64, 209, 21)},
+    TControlPlace{TWindow::Proposal, "BitBtn1", QRect(152, 120, 83, 33)},
+    TControlPlace{TWindow::Proposal, "BitBtn2", QRect(248, 120, 83, 33)},
 };
 
 // The X keysym of a Windows-1252 byte: Latin-1 keysyms are the character's code; the bytes
 // 0x80 to 0x9F that code a character are keysyms of its Unicode code.
 unsigned long KeysymOf(unsigned char byte) {
-    static const char32_t high[32] = {
+    static const std::array<char32_t, 32> high = {
         0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
@@ -252,10 +254,9 @@ void TXDriver::Press(TKey key) {
 
 void TXDriver::Hold(char letter, int repeats) {
     const std::vector<WindowId> before = desktop_.Clients();
-    const char name[2] = {static_cast<char>(letter >= 'a' && letter <= 'z' ? letter - 32 : letter),
-                          '\0'};
+    const std::string name(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
     // The server's auto-repeat: a first repeat after 660 ms, then one each 40 ms.
-    desktop_.Hold(name, 660 + 40 * repeats + 20);
+    desktop_.Hold(name.c_str(), 660 + 40 * repeats + 20);
     Settle(before);
 }
 
