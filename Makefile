@@ -14,6 +14,10 @@ CONFIGURE = sh tools/configure.sh
 BUILD_ARGS = -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 # The CTest label of the Debian package's tests, which `make test-package` runs.
 PACKAGE_TESTS = ^debian_package_tests$$
+# The CTest label of the desktop scenarios on the Windows program, which `make test-windows` runs.
+WINDOWS_DESKTOP_TESTS = ^desktop_windows_tests$$
+# What `make test` and `make test-sanitize` leave to those two.
+LEFT_OUT_TESTS = $(PACKAGE_TESTS)|$(WINDOWS_DESKTOP_TESTS)
 
 .PHONY: all deps build run test test-package test-sanitize test-valgrind fuzz bench windows \
 	test-windows clean lint lint-format lint-tidy
@@ -41,10 +45,11 @@ build:
 	@$(CONFIGURE) $(BUILD_DIR) $(BUILD_ARGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Every test but the package's, headless. A folder configured without tests fails here.
+# Every test but the package's and the Windows program's, headless. A folder configured without
+# tests fails here.
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure \
-		-j $(JOBS) -LE '$(PACKAGE_TESTS)'
+		-j $(JOBS) -LE '$(LEFT_OUT_TESTS)'
 
 # The Debian package, built with CPack and checked: its files and fields, lintian, the manual page.
 test-package:
@@ -71,7 +76,7 @@ test-sanitize:
 		-DVORLA_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS)
 	$(SANITIZE_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --no-tests=error \
-		--output-on-failure -j $(JOBS) -LE '$(PACKAGE_TESTS)'
+		--output-on-failure -j $(JOBS) -LE '$(LEFT_OUT_TESTS)'
 
 # libFuzzer (clang++, with AddressSanitizer and UndefinedBehaviorSanitizer) on the word-list
 # loader and on whole games, FUZZ_SECONDS each (tools/fuzz.sh says where inputs come from and
@@ -105,7 +110,8 @@ bench: build
 # ($(WINDOWS_DIR)-x86_64) and 32-bit Windows ($(WINDOWS_DIR)-i686). `make test-windows` runs the
 # 64-bit tests under Wine, the window tests on a virtual display (tools/windows/run-tests.sh);
 # this kernel cannot run 32-bit programs, so the 32-bit executables are only read, by the 64-bit
-# tests.
+# tests. It then builds the desktop tests of $(BUILD_DIR) and runs their scenarios on the 64-bit
+# program under Wine, through real X input (tools/windows/run-desktop-tests.sh).
 WINDOWS_DIR ?= build-windows
 WINDOWS_BUILD_TYPE ?= Release
 WINDOWS_ARGS = -DCMAKE_BUILD_TYPE=$(WINDOWS_BUILD_TYPE) -DVORLA_WITH_QT=OFF \
@@ -125,6 +131,10 @@ windows:
 
 test-windows: windows
 	sh tools/windows/run-tests.sh $(WINDOWS_DIR)-x86_64 -j $(JOBS)
+	@$(DEPS) play test
+	@$(CONFIGURE) $(BUILD_DIR) $(BUILD_ARGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target desktop_tests
+	sh tools/windows/run-desktop-tests.sh $(WINDOWS_DIR)-x86_64 $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(RUN_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR)-i686 \

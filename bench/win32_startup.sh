@@ -3,7 +3,7 @@
 # Start-up of the Windows program under Wine: from its start to its title window and the
 # window's button painted (VORLA_QUIT_AFTER_FIRST_PAINT=1), against the least Win32 program that
 # shows a window with a label and a button (bench/minimal_win32_window.cpp), side by side, on a
-# virtual display of their own (Xvfb with openbox, through tests/win32/run-on-display.sh).
+# virtual display of their own (Xvfb with openbox, through tools/run-on-display.sh).
 # Both end the same way: at the window's first WM_PAINT, after EndPaint,
 # RedrawWindow(RDW_UPDATENOW | RDW_ALLCHILDREN) paints its child windows at once, then the
 # message loop ends; so each has painted its window and the controls on it.
@@ -28,7 +28,7 @@ done
 
 if [ -z "${VORLA_BENCH_ON_DISPLAY:-}" ]; then
     export VORLA_BENCH_ON_DISPLAY=1 WINEPREFIX="$build_dir/wine-bench"
-    exec sh "$(dirname "$0")/../tests/win32/run-on-display.sh" sh "$0" "$build_dir" "$runs"
+    exec sh "$(dirname "$0")/../tools/run-on-display.sh" sh "$0" "$build_dir" "$runs"
 fi
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)

@@ -2,19 +2,20 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Takes the README's screenshots from a built program: the title window, then a game in progress
 # after a few letters, saved as docs/screenshots/title.png and docs/screenshots/game.png.
-# Runs the game on a virtual display of its own (xvfb-run), so it works without a desktop.
+# Runs the game on a virtual display of its own (tools/run-on-display.sh: Xvfb with openbox), so
+# it works without a desktop.
 #
 #   tools/screenshots.sh [build-dir] [output-dir]   (defaults: build, docs/screenshots)
 #
-# Needs xvfb-run (xvfb), xdotool and import (imagemagick).
+# Needs Xvfb (xvfb), openbox, xdotool and import (imagemagick).
 set -eu
 build_dir=${1:-build}
 out_dir=${2:-docs/screenshots}
 program="$build_dir/vorla"
 
-for tool in xvfb-run xdotool import; do
+for tool in Xvfb openbox xdotool import; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "tools/screenshots.sh needs $tool (Debian packages xvfb, xdotool, imagemagick)." >&2
+        echo "tools/screenshots.sh needs $tool (Debian packages xvfb, openbox, xdotool, imagemagick)." >&2
         exit 1
     fi
 done
@@ -25,7 +26,8 @@ fi
 
 if [ -z "${VORLA_SCREENSHOTS_DISPLAY:-}" ]; then
     # Again, on a virtual display of its own.
-    VORLA_SCREENSHOTS_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
+    VORLA_SCREENSHOTS_DISPLAY=1 exec sh "$(dirname "$0")/run-on-display.sh" --new \
+        --screen 1024x768x24 sh "$0" "$@"
 fi
 
 mkdir -p "$out_dir"

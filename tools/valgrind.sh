@@ -7,8 +7,8 @@
 #
 # An invalid read or write, a use of uninitialised memory or a definite leak fails the run. The
 # suppressions (tools/valgrind/*.supp) cover system libraries only. VALGRIND_PLATFORM is Qt's
-# platform: offscreen (the default), or xcb on a virtual display (xvfb-run). The monkey test sends
-# VALGRIND_MONKEY_EVENTS events (500) per word list. Logs: BUILD_DIR/valgrind/.
+# platform: offscreen (the default), or xcb on a virtual display (tools/run-on-display.sh). The
+# monkey test sends VALGRIND_MONKEY_EVENTS events (500) per word list. Logs: BUILD_DIR/valgrind/.
 set -eu
 build=$1
 shift
@@ -24,7 +24,7 @@ for s in tools/valgrind/*.supp; do
     [ -f "$s" ] && suppressions="$suppressions --suppressions=$PWD/$s"
 done
 run=
-[ "$platform" = xcb ] && run="xvfb-run -a"
+[ "$platform" = xcb ] && run="sh tools/run-on-display.sh --new"
 
 logs=$build/valgrind
 mkdir -p "$logs"

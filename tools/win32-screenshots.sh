@@ -26,7 +26,7 @@ fi
 
 if [ -z "${VORLA_SCREENSHOTS_DISPLAY:-}" ]; then
     export VORLA_SCREENSHOTS_DISPLAY=1 WINEPREFIX="$build_dir/wine-display"
-    exec sh "$(dirname "$0")/../tests/win32/run-on-display.sh" sh "$0" "$build_dir" "$out_dir"
+    exec sh "$(dirname "$0")/run-on-display.sh" sh "$0" "$build_dir" "$out_dir"
 fi
 
 mkdir -p "$out_dir"

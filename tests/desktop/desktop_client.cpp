@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "desktop_client.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <algorithm>
+#include <array>
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace vorla::testing {
 
@@ -179,6 +178,27 @@ QRect TDesktopClient::Geometry(Window window) {
     return {x, y, attributes.width, attributes.height};
 }
 
+QRect TDesktopClient::FrameGeometry(Window window) {
+    // left, right, top, bottom
+    std::array<long, 4> extents{};
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, window, AtomNamed("_NET_FRAME_EXTENTS"), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &count, &left, &data) == Success &&
+        data != nullptr && format == 32 && count == 4) {
+        const auto* values = reinterpret_cast<const long*>(data);
+        std::copy(values, values + 4, extents.begin());
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return Geometry(window).adjusted(static_cast<int>(-extents[0]), static_cast<int>(-extents[2]),
+                                     static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+}
+
 std::vector<Window> TDesktopClient::WindowsNamed(const std::string& name, QSize size) {
     std::vector<Window> found;
     for (const Window window : Clients()) {
@@ -229,6 +249,62 @@ void TDesktopClient::Hold(const char* key, int ms) {
     KeyUp(key);
 }
 
+void TDesktopClient::Chord(const std::vector<const char*>& keys) {
+    for (const char* key : keys) {
+        KeyDown(key);
+    }
+    Pause(30);
+    for (std::size_t i = keys.size(); i > 0; --i) {
+        KeyUp(keys[i - 1]);
+    }
+    Pause(30);
+}
+
+unsigned char TDesktopClient::KeycodeFor(unsigned long keysym, bool& shifted) {
+    shifted = false;
+    KeyCode code = XKeysymToKeycode(display_, keysym);
+    if (code != 0) {
+        shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != keysym &&
+                  XkbKeycodeToKeysym(display_, code, 0, 1) == keysym;
+        return code;
+    }
+    // The highest keycode without a keysym takes this one.
+    int low = 0;
+    int high = 0;
+    XDisplayKeycodes(display_, &low, &high);
+    for (code = static_cast<KeyCode>(high); code > low; --code) {
+        if (XkbKeycodeToKeysym(display_, code, 0, 0) == NoSymbol) {
+            std::array<KeySym, 2> symbols{keysym, keysym};
+            XChangeKeyboardMapping(display_, code, 2, symbols.data(), 1);
+            XSync(display_, False);
+            Pause(50); // the clients read the new mapping
+            return code;
+        }
+    }
+    return 0;
+}
+
+void TDesktopClient::TypeKeysym(unsigned long keysym) {
+    bool shifted = false;
+    const KeyCode code = KeycodeFor(keysym, shifted);
+    if (code == 0) {
+        return;
+    }
+    const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+    if (shifted) {
+        XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+    }
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XFlush(display_);
+    Pause(30);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (shifted) {
+        XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+    }
+    XFlush(display_);
+    Pause(30);
+}
+
 void TDesktopClient::Click(QPoint where) {
     XTestFakeMotionEvent(display_, -1, where.x(), where.y(), CurrentTime);
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
@@ -241,6 +317,40 @@ void TDesktopClient::Click(QPoint where) {
 void TDesktopClient::Minimise(Window window) {
     XIconifyWindow(display_, window, DefaultScreen(display_));
     XFlush(display_);
+}
+
+void TDesktopClient::Close(Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = AtomNamed("_NET_CLOSE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2; // from a pager or taskbar, as the player's own request
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display_);
+}
+
+bool TDesktopClient::ClickCloseBox(Window window) {
+    // openbox puts the close box last on the title bar, at its right end, as high as the bar
+    // less a few pixels of margin.
+    const QRect client = Geometry(window);
+    const QRect frame = FrameGeometry(window);
+    const int bar = client.top() - frame.top();
+    if (bar <= 4) {
+        return false;
+    }
+    Click(QPoint(frame.right() - bar / 2, frame.top() + bar / 2));
+    return true;
+}
+
+void TDesktopClient::SetDpi(int dpi) {
+    const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
+    XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                    static_cast<int>(resources.size()));
+    XSync(display_, False);
 }
 
 QImage TDesktopClient::Grab(Window window) {
@@ -260,31 +370,6 @@ QImage TDesktopClient::Grab(Window window) {
     }
     XDestroyImage(image);
     return picture;
-}
-
-TProgram::TProgram() {
-    pid_ = fork();
-    if (pid_ == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        unsetenv("QT_SCALE_FACTOR");
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        execl(VORLA_PROGRAM, VORLA_PROGRAM, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-}
-
-TProgram::~TProgram() {
-    if (pid_ > 0) {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-}
-
-bool TProgram::Running() {
-    if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) != 0) {
-        pid_ = -1; // ended, and reaped
-    }
-    return pid_ > 0;
 }
 
 } // namespace vorla::testing

@@ -5,7 +5,6 @@
 #include <QRect>
 #include <functional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 // Xlib's Display, declared: <X11/Xlib.h> has macros (None, Bool) that break GoogleTest's headers.
@@ -41,6 +40,8 @@ public:
     std::vector<std::string> States(WindowId window); // _NET_WM_STATE, as atom names
     bool HasIcon(WindowId window);                    // _NET_WM_ICON
     QRect Geometry(WindowId window);                  // client area, in root coordinates
+    // The client area with the window manager's frame around it (_NET_FRAME_EXTENTS).
+    QRect FrameGeometry(WindowId window);
 
     // The managed windows named `name` (and of `size`, when given).
     std::vector<WindowId> WindowsNamed(const std::string& name, QSize size = QSize());
@@ -55,9 +56,24 @@ public:
     void KeyUp(const char* key);
     void Tap(const char* key);
     void Hold(const char* key, int ms);
+    // Keys pressed together, in order, and let go in the reverse order ("Alt_L", "F4").
+    void Chord(const std::vector<const char*>& keys);
+    // Types the character of an X keysym (Latin-1 keysyms are the character's code), with Shift
+    // when its key needs it; a keysym on no key of the keyboard is put on a spare key first.
+    void TypeKeysym(unsigned long keysym);
     void Click(QPoint where);
     // Asks the window manager to minimise `window`, as its minimise box does.
     void Minimise(WindowId window);
+    // Asks the window manager to close `window` (_NET_CLOSE_WINDOW), as a taskbar's menu does: it
+    // sends the window WM_DELETE_WINDOW.
+    void Close(WindowId window);
+    // Clicks the close box of the window manager's frame around `window`; false when the window
+    // has no caption bar.
+    bool ClickCloseBox(WindowId window);
+
+    // The screen's resolution as X programs read it (the Xft.dpi resource): set before starting a
+    // program, which reads it when it connects.
+    void SetDpi(int dpi);
 
     // The window's client area as the server shows it now.
     QImage Grab(WindowId window);
@@ -65,23 +81,9 @@ public:
 private:
     std::vector<WindowId> WindowList(WindowId window, const char* property);
     unsigned long AtomNamed(const char* name);
+    unsigned char KeycodeFor(unsigned long keysym, bool& shifted);
 
     _XDisplay* display_ = nullptr;
-};
-
-// The program under test (VORLA_PROGRAM), started on the session's display and stopped at the
-// end.
-class TProgram {
-public:
-    TProgram();
-    ~TProgram();
-    TProgram(const TProgram&) = delete;
-    TProgram& operator=(const TProgram&) = delete;
-
-    bool Running();
-
-private:
-    pid_t pid_ = -1;
 };
 
 } // namespace vorla::testing

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The program as players run it: the built program on a desktop with a window manager (run by
-// run_on_desktop), driven by real key presses and clicks through the X server, and seen through
-// the window manager's hints and the server's pixels.
+// The programs as players run them: the Linux program, and the Windows program under Wine, on a
+// desktop with a window manager (tools/run-on-display.sh starts one for each test), driven by
+// real key presses and clicks through the X server, and seen through the window manager's hints
+// and the server's pixels. Every scenario runs on both programs: the instances named Linux/ run
+// with the other tests, those named Windows/ with the Windows tests (`make test-windows`).
+// DISABLED_Windows/ marks scenarios the Windows program fails today, kept out of its run until
+// it is fixed; each says why.
 #include "desktop_client.h"
+#include "program_under_test.h"
 
 #include <QImage>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 
 namespace vorla::testing {
 namespace {
@@ -26,15 +33,45 @@ int SettleMs() {
     return ms > 0 ? ms : 200;
 }
 
-class DesktopTest : public ::testing::Test {
+// The program started on a desktop of its own, its title window shown and active.
+class Scenario : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(desktop.Connected()) << "no X display: run through run_on_desktop";
-        ASSERT_TRUE(desktop.WaitUntil([&] { return !desktop.WindowsNamed(Caption).empty(); }))
-            << "the title window never showed";
-        title = desktop.WindowsNamed(Caption, TitleSize).front();
-        ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.ActiveWindow() == title; }));
+    void Begin(TProgramKind kind, int dpi = 96) {
+        ASSERT_TRUE(desktop.Connected()) << "no X display: run through tools/run-on-display.sh";
+        desktop.SetDpi(dpi);
+        std::string error;
+        ASSERT_TRUE(program.Start(kind, dpi, error)) << error;
+        // Wine starts its server and services first.
+        const int startMs = kind == TProgramKind::Windows ? 30000 : 5000;
+        ASSERT_TRUE(desktop.WaitUntil([&] { return !Titles().empty(); }, startMs))
+            << "the title window never showed; windows: " << Windows();
+        title = Titles().front();
+        if (dpi == 96) {
+            EXPECT_EQ(desktop.Geometry(title).size(), TitleSize);
+        }
+        const auto titleActive = [&] {
+            return desktop.ActiveWindow() == title;
+        };
+        if (kind == TProgramKind::Windows && !strictStart &&
+            !desktop.WaitUntil(titleActive, 10000)) {
+            // Under Wine the title window is now and then shown without being made active (the
+            // StartUpTest scenario holds that fault); the player clicks its caption bar, and so
+            // do the scenarios that are about something else.
+            std::printf("the title window was not made active: its caption bar clicked\n");
+            const QRect frame = desktop.FrameGeometry(title);
+            const QRect client = desktop.Geometry(title);
+            desktop.Click(QPoint(frame.center().x(), (frame.top() + client.top()) / 2));
+        }
+        ASSERT_TRUE(desktop.WaitUntil(titleActive, startMs))
+            << "the title window never became active; windows: " << Windows();
+        TDesktopClient::Pause(SettleMs());
     }
+
+    // Whether the title window must become active on its own at start-up.
+    bool strictStart = false;
+
+    // The title window: the first window with the caption (the game window has it too).
+    std::vector<WindowId> Titles() { return desktop.WindowsNamed(Caption); }
 
     WindowId WaitForWindow(const std::string& name, QSize size = QSize()) {
         WindowId found = NoWindow;
@@ -48,15 +85,39 @@ protected:
         return found;
     }
 
+    // The game's notices carry the application title, as does the Windows program's taskbar
+    // entry; a notice belongs to another window.
+    std::vector<WindowId> Notices() {
+        std::vector<WindowId> notices;
+        for (const WindowId window : desktop.WindowsNamed("Vorla")) {
+            if (desktop.TransientFor(window) != NoWindow) {
+                notices.push_back(window);
+            }
+        }
+        return notices;
+    }
+
+    WindowId WaitForNotice() {
+        WindowId found = NoWindow;
+        desktop.WaitUntil([&] {
+            const std::vector<WindowId> notices = Notices();
+            found = notices.empty() ? NoWindow : notices.front();
+            return found != NoWindow && desktop.ActiveWindow() == found;
+        });
+        TDesktopClient::Pause(SettleMs());
+        return found;
+    }
+
     bool Gone(const std::string& name, QSize size = QSize()) {
         return desktop.WaitUntil([&] { return desktop.WindowsNamed(name, size).empty(); });
     }
 
-    // Names of the windows the window manager holds, for messages.
+    // Names of the windows the window manager holds, for messages; the active one starred.
     std::string Windows() {
         std::string names;
+        const WindowId active = desktop.ActiveWindow();
         for (const WindowId window : desktop.Clients()) {
-            names += "\"" + desktop.Name(window) + "\" ";
+            names += "\"" + desktop.Name(window) + "\"" + (window == active ? "* " : " ");
         }
         return names;
     }
@@ -67,28 +128,81 @@ protected:
         return WaitForWindow(Caption, GameSize);
     }
 
+    // A notice, from the same letter typed twice.
+    WindowId RepeatALetter() {
+        desktop.Tap("E");
+        if (!desktop.WaitUntil([&] { return !Notices().empty(); }, 500)) {
+            desktop.Tap("E");
+        }
+        return WaitForNotice();
+    }
+
     TDesktopClient desktop;
     TProgram program;
     WindowId title = NoWindow;
 };
 
+// The scenarios that need nothing but the program.
+class DesktopTest : public Scenario, public ::testing::WithParamInterface<TProgramKind> {
+protected:
+    void SetUp() override { Begin(GetParam()); }
+};
+
+std::string ProgramTestName(const ::testing::TestParamInfo<TProgramKind>& info) {
+    return ProgramName(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Linux, DesktopTest, ::testing::Values(TProgramKind::Linux),
+                         ProgramTestName);
+INSTANTIATE_TEST_SUITE_P(Windows, DesktopTest, ::testing::Values(TProgramKind::Windows),
+                         ProgramTestName);
+
+// ---- Start-up ----
+
+class StartUpTest : public Scenario, public ::testing::WithParamInterface<TProgramKind> {
+protected:
+    void SetUp() override {
+        strictStart = true;
+        Begin(GetParam());
+    }
+};
+
+// Begin checks it: the title window shows, at its size, and becomes the active window.
+TEST_P(StartUpTest, TitleWindowShowsActive) {
+    EXPECT_TRUE(program.Running());
+    EXPECT_EQ(desktop.ActiveWindow(), title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Linux, StartUpTest, ::testing::Values(TProgramKind::Linux),
+                         ProgramTestName);
+// Windows: now and then (about one start in twenty under Wine with openbox) the title window
+// shows without being made the active window.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Windows, StartUpTest, ::testing::Values(TProgramKind::Windows),
+                         ProgramTestName);
+
 // ---- One taskbar entry ----
 
-TEST_F(DesktopTest, OneTaskbarEntryNamedVorlaWhicheverWindowIsInFront) {
+// The one entry is the title window on Linux, and on Windows the application window that owns
+// every window of the program.
+TEST_P(DesktopTest, OneTaskbarEntryNamedVorlaWhicheverWindowIsInFront) {
+    const auto topOwner = [&](WindowId window) {
+        for (int depth = 0; depth < 8 && desktop.TransientFor(window) != NoWindow; ++depth) {
+            window = desktop.TransientFor(window);
+        }
+        return window;
+    };
     const auto expectOneEntry = [&](const char* inFront) {
         const std::vector<WindowId> entries = desktop.TaskbarEntries();
         ASSERT_EQ(entries.size(), 1u) << inFront << " in front; windows: " << Windows();
-        EXPECT_EQ(entries.front(), title) << inFront;
-        EXPECT_EQ(desktop.IconName(title), "Vorla") << inFront;
+        const WindowId entry = entries.front();
+        EXPECT_EQ(topOwner(title), entry) << inFront;
+        EXPECT_EQ(desktop.IconName(entry), "Vorla") << inFront;
         EXPECT_EQ(desktop.Name(title), Caption) << inFront;
-        EXPECT_TRUE(desktop.HasIcon(title)) << inFront;
-        // Every other window belongs, through its owners, to the title window.
+        EXPECT_TRUE(desktop.HasIcon(entry)) << inFront;
+        // Every other window belongs, through its owners, to the entry's window.
         for (const WindowId window : desktop.Clients()) {
-            WindowId top = window;
-            for (int depth = 0; depth < 8 && desktop.TransientFor(top) != NoWindow; ++depth) {
-                top = desktop.TransientFor(top);
-            }
-            EXPECT_EQ(top, title) << "\"" << desktop.Name(window) << "\" with " << inFront;
+            EXPECT_EQ(topOwner(window), entry)
+                << "\"" << desktop.Name(window) << "\" with " << inFront;
         }
     };
     expectOneEntry("the title window");
@@ -96,7 +210,10 @@ TEST_F(DesktopTest, OneTaskbarEntryNamedVorlaWhicheverWindowIsInFront) {
     const WindowId game = OpenGame();
     ASSERT_NE(game, NoWindow) << Windows();
     expectOneEntry("the game window");
-    EXPECT_EQ(desktop.TransientFor(game), title);
+    // It belongs to the entry's window itself: the title window on Linux.
+    const std::vector<WindowId> entries = desktop.TaskbarEntries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(desktop.TransientFor(game), entries.front());
 
     desktop.Tap("Return"); // "Proposer un mot"
     ASSERT_NE(WaitForWindow("Form3"), NoWindow) << Windows();
@@ -110,16 +227,11 @@ TEST_F(DesktopTest, OneTaskbarEntryNamedVorlaWhicheverWindowIsInFront) {
     desktop.Tap("Escape");
     ASSERT_TRUE(Gone("Form3"));
 
-    // A notice: the same letter twice.
-    desktop.Tap("E");
-    if (!desktop.WaitUntil([&] { return !desktop.WindowsNamed("Vorla").empty(); }, 500)) {
-        desktop.Tap("E");
-    }
-    ASSERT_NE(WaitForWindow("Vorla"), NoWindow) << Windows();
+    ASSERT_NE(RepeatALetter(), NoWindow) << Windows();
     expectOneEntry("a notice");
 }
 
-TEST_F(DesktopTest, MinimisingTheGameWindowMinimisesTheProgramAndItsEntryRestoresBoth) {
+TEST_P(DesktopTest, MinimisingTheGameWindowMinimisesTheProgramAndItsEntryRestoresBoth) {
     const WindowId game = OpenGame();
     ASSERT_NE(game, NoWindow) << Windows();
     desktop.Minimise(game);
@@ -138,11 +250,15 @@ struct HeldKey {
     const char* Window; // where it is held: "title" or "game"
 };
 
-class HeldKeyTest : public DesktopTest, public ::testing::WithParamInterface<HeldKey> {};
+class HeldKeyTest : public Scenario,
+                    public ::testing::WithParamInterface<std::tuple<TProgramKind, HeldKey>> {
+protected:
+    void SetUp() override { Begin(std::get<0>(GetParam())); }
+};
 
 // Held for a second and a half, well past the desktop's auto-repeat delay.
 TEST_P(HeldKeyTest, OpensOneWindowAndNothingMore) {
-    const HeldKey held = GetParam();
+    const HeldKey held = std::get<1>(GetParam());
     const bool onGame = std::string(held.Window) == "game";
     if (onGame) {
         ASSERT_NE(OpenGame(), NoWindow) << Windows();
@@ -155,27 +271,46 @@ TEST_P(HeldKeyTest, OpensOneWindowAndNothingMore) {
         EXPECT_TRUE(desktop.WindowsNamed("Form3").empty()) << Windows();
     }
     EXPECT_TRUE(desktop.WindowsNamed("Erreur").empty()) << Windows();
-    EXPECT_TRUE(desktop.WindowsNamed("Vorla").empty()) << Windows();
+    EXPECT_TRUE(Notices().empty()) << Windows();
     EXPECT_EQ(desktop.ActiveWindow(), opened) << Windows();
 }
 
-INSTANTIATE_TEST_SUITE_P(, HeldKeyTest,
-                         ::testing::Values(HeldKey{"space", "title"}, HeldKey{"Return", "title"},
-                                           HeldKey{"space", "game"}, HeldKey{"Return", "game"}),
-                         [](const auto& test) {
-                             return std::string(test.param.Key) + "_on_" + test.param.Window;
-                         });
+// A letter held: it guesses once.
+class HeldLetterTest : public DesktopTest {};
 
-TEST_F(DesktopTest, HeldLetterGuessesOnce) {
+TEST_P(HeldLetterTest, GuessesOnce) {
     ASSERT_NE(OpenGame(), NoWindow) << Windows();
     // A letter that is not the word's first: its one guess shows nothing, a second would show
     // "Lettre déjà proposée !".
     desktop.Hold("Q", 1500);
     TDesktopClient::Pause(500);
-    EXPECT_TRUE(desktop.WindowsNamed("Vorla").empty()) << Windows();
+    EXPECT_TRUE(Notices().empty()) << Windows();
 }
 
-TEST_F(DesktopTest, OneClickOpensOneWindow) {
+const auto HeldKeys = ::testing::Values(HeldKey{"space", "title"}, HeldKey{"Return", "title"},
+                                        HeldKey{"space", "game"}, HeldKey{"Return", "game"});
+
+std::string HeldKeyName(const ::testing::TestParamInfo<std::tuple<TProgramKind, HeldKey>>& info) {
+    const HeldKey held = std::get<1>(info.param);
+    return std::string(ProgramName(std::get<0>(info.param))) + "_" + held.Key + "_on_" +
+           held.Window;
+}
+
+INSTANTIATE_TEST_SUITE_P(Linux, HeldKeyTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Linux), HeldKeys),
+                         HeldKeyName);
+// Windows: a held key acts once for each of its repeats (the game window, the proposal dialog and
+// its error box from one held Enter on the title window).
+INSTANTIATE_TEST_SUITE_P(DISABLED_Windows, HeldKeyTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Windows), HeldKeys),
+                         HeldKeyName);
+INSTANTIATE_TEST_SUITE_P(Linux, HeldLetterTest, ::testing::Values(TProgramKind::Linux),
+                         ProgramTestName);
+// Windows: the held letter guesses again with each repeat ("Lettre déjà proposée !").
+INSTANTIATE_TEST_SUITE_P(DISABLED_Windows, HeldLetterTest, ::testing::Values(TProgramKind::Windows),
+                         ProgramTestName);
+
+TEST_P(DesktopTest, OneClickOpensOneWindow) {
     const QRect area = desktop.Geometry(title);
     desktop.Click(area.topLeft() + QPoint(408 + 92, 168 + 32)); // "COMMENCER"
     const WindowId game = WaitForWindow(Caption, GameSize);
@@ -183,6 +318,143 @@ TEST_F(DesktopTest, OneClickOpensOneWindow) {
     TDesktopClient::Pause(500);
     EXPECT_TRUE(desktop.WindowsNamed("Form3").empty()) << Windows();
 }
+
+// ---- The close box ----
+
+// How the player closes a window: the window manager's close request (as a taskbar's menu sends
+// it), or a click on the close box of the window's frame.
+enum class TClosing { Request, CloseBox };
+
+class CloseBoxTest : public Scenario,
+                     public ::testing::WithParamInterface<std::tuple<TProgramKind, TClosing>> {
+protected:
+    void SetUp() override { Begin(std::get<0>(GetParam())); }
+
+    void Close(WindowId window) {
+        if (std::get<1>(GetParam()) == TClosing::Request) {
+            desktop.Close(window);
+        } else {
+            ASSERT_TRUE(desktop.ClickCloseBox(window)) << "no caption bar on the window";
+        }
+    }
+};
+
+TEST_P(CloseBoxTest, OnTheGameWindowAbandonsTheGameWithoutANotice) {
+    const WindowId game = OpenGame();
+    ASSERT_NE(game, NoWindow) << Windows();
+    desktop.Tap("Q"); // a game under way
+    TDesktopClient::Pause(300);
+    ASSERT_NO_FATAL_FAILURE(Close(game));
+    EXPECT_TRUE(Gone(Caption, GameSize)) << Windows();
+    EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.ActiveWindow() == title; })) << Windows();
+    TDesktopClient::Pause(500); // time for a notice that should not come
+    EXPECT_TRUE(Notices().empty()) << Windows();
+    EXPECT_TRUE(program.Running());
+    // The title window starts another game.
+    EXPECT_NE(OpenGame(), NoWindow) << Windows();
+}
+
+TEST_P(CloseBoxTest, OnTheTitleWindowEndsTheProgram) {
+    ASSERT_NO_FATAL_FAILURE(Close(title));
+    ASSERT_TRUE(desktop.WaitUntil([&] { return !program.Running(); }, 10000)) << Windows();
+    EXPECT_EQ(program.ExitStatus(), 0);
+}
+
+std::string ClosingName(const ::testing::TestParamInfo<std::tuple<TProgramKind, TClosing>>& info) {
+    return std::string(ProgramName(std::get<0>(info.param))) +
+           (std::get<1>(info.param) == TClosing::Request ? "_by_request" : "_by_click");
+}
+
+const auto Closings = ::testing::Values(TClosing::Request, TClosing::CloseBox);
+INSTANTIATE_TEST_SUITE_P(Linux, CloseBoxTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Linux), Closings),
+                         ClosingName);
+INSTANTIATE_TEST_SUITE_P(Windows, CloseBoxTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Windows), Closings),
+                         ClosingName);
+
+// The proposal dialog has no caption bar, so no close box; the window manager's close request
+// still reaches it.
+TEST_P(DesktopTest, ClosingTheProposalDialogLeavesTheQuestionAsItWas) {
+    const WindowId game = OpenGame();
+    ASSERT_NE(game, NoWindow) << Windows();
+    desktop.Tap("Return"); // "Proposer un mot"
+    const WindowId dialog = WaitForWindow("Form3");
+    ASSERT_NE(dialog, NoWindow) << Windows();
+    desktop.Tap("Z");
+    desktop.Close(dialog);
+    EXPECT_TRUE(Gone("Form3")) << Windows();
+    EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.ActiveWindow() == game; })) << Windows();
+    TDesktopClient::Pause(500); // a proposal "Z" would have lost the question, with a notice
+    EXPECT_TRUE(Notices().empty()) << Windows();
+}
+
+// ---- A scaled screen ----
+
+// The screen at a resolution above 96 dpi: each window keeps its layout, scaled by dpi/96, and
+// still works.
+class ScaledWindowTest : public Scenario,
+                         public ::testing::WithParamInterface<std::tuple<TProgramKind, int>> {
+protected:
+    void SetUp() override { Begin(std::get<0>(GetParam()), Dpi()); }
+
+    int Dpi() const { return std::get<1>(GetParam()); }
+    QSize Scaled(QSize size) const {
+        return {(size.width() * Dpi() + 48) / 96, (size.height() * Dpi() + 48) / 96};
+    }
+    // Within a pixel of the scaled size, for the rounding of the scale factor.
+    ::testing::AssertionResult ScaledFrom(QSize size, QSize base) const {
+        const QSize expected = Scaled(base);
+        if (std::abs(size.width() - expected.width()) <= 1 &&
+            std::abs(size.height() - expected.height()) <= 1) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << size.width() << "x" << size.height() << " where " << expected.width() << "x"
+               << expected.height() << " was expected at " << Dpi() << " dpi";
+    }
+};
+
+TEST_P(ScaledWindowTest, TitleAndGameWindowsScaleAndPlay) {
+    EXPECT_TRUE(ScaledFrom(desktop.Geometry(title).size(), TitleSize)) << "the title window";
+    // "COMMENCER", where it lies once scaled.
+    const QRect area = desktop.Geometry(title);
+    desktop.Click(area.topLeft() + QPoint((408 + 92) * Dpi() / 96, (168 + 32) * Dpi() / 96));
+    // The game window: the other window with the caption.
+    WindowId game = NoWindow;
+    desktop.WaitUntil([&] {
+        for (const WindowId window : Titles()) {
+            game = window != title ? window : game;
+        }
+        return game != NoWindow;
+    });
+    ASSERT_NE(game, NoWindow) << "no game window; windows: " << Windows();
+    ASSERT_EQ(WaitForWindow(Caption, desktop.Geometry(game).size()), game) << Windows();
+    EXPECT_TRUE(ScaledFrom(desktop.Geometry(game).size(), GameSize)) << "the game window";
+    desktop.Tap("Return"); // "Proposer un mot"
+    ASSERT_NE(WaitForWindow("Form3"), NoWindow) << Windows();
+    desktop.Tap("Escape");
+    EXPECT_TRUE(Gone("Form3")) << Windows();
+}
+
+std::string DpiName(const ::testing::TestParamInfo<std::tuple<TProgramKind, int>>& info) {
+    return std::string(ProgramName(std::get<0>(info.param))) + "_" +
+           std::to_string(std::get<1>(info.param)) + "_dpi";
+}
+
+INSTANTIATE_TEST_SUITE_P(Linux, ScaledWindowTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Linux),
+                                            ::testing::Values(96, 120, 144, 192)),
+                         DpiName);
+INSTANTIATE_TEST_SUITE_P(Windows, ScaledWindowTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Windows),
+                                            ::testing::Values(96)),
+                         DpiName);
+// Windows: the windows keep their 96-dpi size at any resolution.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Windows, ScaledWindowTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Windows),
+                                            ::testing::Values(120, 144, 192)),
+                         DpiName);
 
 // ---- What the windows look like ----
 
@@ -226,7 +498,9 @@ struct GlyphButton {
     int GlyphInkRight; // last column
 };
 
-TEST_F(DesktopTest, ButtonGlyphsSitFourPixelsLeftOfTheirCaptionsThePairCentred) {
+class GlyphButtonTest : public DesktopTest {};
+
+TEST_P(GlyphButtonTest, GlyphsSitFourPixelsLeftOfTheirCaptionsThePairCentred) {
     ASSERT_NE(OpenGame(), NoWindow) << Windows();
     desktop.Tap("Return");
     const WindowId dialog = WaitForWindow("Form3");
@@ -252,13 +526,16 @@ TEST_F(DesktopTest, ButtonGlyphsSitFourPixelsLeftOfTheirCaptionsThePairCentred) 
     }
 }
 
-TEST_F(DesktopTest, NoticeTextAndButtonAreCentred) {
+INSTANTIATE_TEST_SUITE_P(Linux, GlyphButtonTest, ::testing::Values(TProgramKind::Linux),
+                         ProgramTestName);
+// Windows: the pair of glyph and caption on "OK" sits two pixels left of the button's centre
+// (margins 22 and 24).
+INSTANTIATE_TEST_SUITE_P(DISABLED_Windows, GlyphButtonTest,
+                         ::testing::Values(TProgramKind::Windows), ProgramTestName);
+
+TEST_P(DesktopTest, NoticeTextAndButtonAreCentred) {
     ASSERT_NE(OpenGame(), NoWindow) << Windows();
-    desktop.Tap("E");
-    if (!desktop.WaitUntil([&] { return !desktop.WindowsNamed("Vorla").empty(); }, 500)) {
-        desktop.Tap("E");
-    }
-    const WindowId notice = WaitForWindow("Vorla");
+    const WindowId notice = RepeatALetter();
     ASSERT_NE(notice, NoWindow) << Windows();
     TDesktopClient::Pause(300);
     const QImage image = desktop.Grab(notice);
@@ -296,7 +573,7 @@ TEST_F(DesktopTest, NoticeTextAndButtonAreCentred) {
 
 // ---- A whole game ----
 
-TEST_F(DesktopTest, GameOfTwentyQuestionsPlayedToTheEnd) {
+TEST_P(DesktopTest, GameOfTwentyQuestionsPlayedToTheEnd) {
     const WindowId game = OpenGame();
     ASSERT_NE(game, NoWindow) << Windows();
     int notices = 0;
@@ -305,7 +582,7 @@ TEST_F(DesktopTest, GameOfTwentyQuestionsPlayedToTheEnd) {
         ASSERT_NE(WaitForWindow("Form3"), NoWindow) << "question " << question << ": " << Windows();
         desktop.Tap("Z");
         desktop.Tap("Return"); // a wrong word loses the question
-        ASSERT_NE(WaitForWindow("Vorla"), NoWindow) << "question " << question << ": " << Windows();
+        ASSERT_NE(WaitForNotice(), NoWindow) << "question " << question << ": " << Windows();
         ++notices;
         desktop.Tap("Return");
         if (question < 20) {
@@ -314,7 +591,7 @@ TEST_F(DesktopTest, GameOfTwentyQuestionsPlayedToTheEnd) {
         }
     }
     // The final score.
-    ASSERT_NE(WaitForWindow("Vorla"), NoWindow) << Windows();
+    ASSERT_NE(WaitForNotice(), NoWindow) << Windows();
     ++notices;
     desktop.Tap("Return");
     EXPECT_TRUE(Gone(Caption, GameSize)) << Windows();

@@ -4,7 +4,7 @@
 #   run-tests.sh <build folder> [ctest arguments...]
 # The windowless tests run without a display, in the build folder's Wine prefix wine/; the window
 # tests in wine-display/, on one virtual display for the whole run (Xvfb with openbox, started by
-# tests/win32/run-on-display.sh and stopped once the tests end). Both prefixes are created on the
+# tools/run-on-display.sh and stopped once the tests end). Both prefixes are created on the
 # first run. Each prefix's Wine server and background services are started first, with their
 # output going nowhere, and kept until the tests end: a test program then starts in a fraction
 # of a second, and CTest never waits on a pipe that a service inherited. The servers are stopped
@@ -23,7 +23,7 @@ server="$(dirname "$wine")/wineserver"
 unset DISPLAY WAYLAND_DISPLAY
 export WINEPREFIX="$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ -z "${VORLA_TEST_DISPLAY:-}" ]; then
-    exec sh "$(dirname "$0")/../../tests/win32/run-on-display.sh" sh "$0" "$build" "$@"
+    exec sh "$(dirname "$0")/../run-on-display.sh" sh "$0" "$build" "$@"
 fi
 
 stop() {

@@ -1,0 +1,407 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "x_driver.h"
+
+#include <QImage>
+#include <QRect>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace vorla::testing {
+
+using behaviour::TCapability;
+using behaviour::TDismiss;
+using behaviour::TKey;
+using behaviour::TWindow;
+
+namespace {
+
+const std::string Caption = "Vorla Version 3.0";
+
+int SettleMs() {
+    const char* value = std::getenv("VORLA_DESKTOP_SETTLE_MS");
+    const int ms = value != nullptr ? std::atoi(value) : 0;
+    return ms > 0 ? ms : 200;
+}
+
+// The controls a click can reach, where each window has them at 96 dpi.
+struct TControlPlace {
+    TWindow Window;
+    const char* Name;
+    QRect Area;
+};
+
+const std::array ControlPlaces = {
+    TControlPlace{TWindow::Title, "Button1", QRect(408, 168, 185, 65)},
+    TControlPlace{TWindow::Game, "Button1", QRect(144, 368, 161, 33)},
+    TControlPlace{TWindow::Proposal, "Edit1", QRect(24, 64, 209, 21)},
+    TControlPlace{TWindow::Proposal, "BitBtn1", QRect(152, 120, 83, 33)},
+    TControlPlace{TWindow::Proposal, "BitBtn2", QRect(248, 120, 83, 33)},
+};
+
+// The X keysym of a Windows-1252 byte: Latin-1 keysyms are the character's code; the bytes
+// 0x80 to 0x9F that code a character are keysyms of its Unicode code.
+unsigned long KeysymOf(unsigned char byte) {
+    static const std::array<char32_t, 32> high = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    if (byte < 0x80 || byte >= 0xA0) {
+        return byte;
+    }
+    const char32_t code = high[byte - 0x80];
+    return code == 0 ? 0 : 0x01000000u | code;
+}
+
+} // namespace
+
+TXDriver::TXDriver(TProgramKind kind)
+    : kind_(kind) {}
+
+std::string TXDriver::NameOf(TProgramKind kind) {
+    return kind == TProgramKind::Linux ? "qt-x11" : "win32-wine";
+}
+
+bool TXDriver::Offers(TCapability capability) {
+    switch (capability) {
+    case TCapability::AltF4:
+    case TCapability::KeypadEnter:
+    case TCapability::HeldKey:
+    case TCapability::Pixels:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TXDriver::Fail(const std::string& reason) {
+    ADD_FAILURE() << Name() << ": " << reason;
+    throw behaviour::TDriverError(reason);
+}
+
+void TXDriver::Unavailable(const char* what) {
+    Fail(std::string(what) + " is not available through X input");
+}
+
+void TXDriver::Run(const std::function<void(behaviour::TDriver&)>& scenario) {
+    if (!desktop_.Connected()) {
+        ADD_FAILURE() << "no X display: run through tools/run-on-display.sh";
+        return;
+    }
+    try {
+        scenario(*this);
+    } catch (const behaviour::TDriverError&) {
+        // Recorded where it was thrown.
+    }
+    // TProgram stops the program, and with it whatever it left open.
+}
+
+void TXDriver::StartProgram(const behaviour::TSetup& setup) {
+    if (setup.Words || setup.Seed || !setup.MissingResources.empty()) {
+        Unavailable("a setup of the program's words, seed or resources");
+    }
+    desktop_.SetDpi(96);
+    std::string error;
+    if (!program_.Start(kind_, 96, error)) {
+        Fail(error);
+    }
+    started_ = true;
+    // Wine starts its server and services first.
+    const int startMs = kind_ == TProgramKind::Windows ? 30000 : 5000;
+    if (!desktop_.WaitUntil([&] { return !desktop_.WindowsNamed(Caption).empty(); }, startMs)) {
+        Fail("the title window never showed");
+    }
+    title_ = desktop_.WindowsNamed(Caption).front();
+    if (!desktop_.WaitUntil([&] { return desktop_.ActiveWindow() == title_; }, startMs)) {
+        Fail("the title window never became active");
+    }
+    TDesktopClient::Pause(SettleMs());
+}
+
+void TXDriver::StartGame(const behaviour::TSetup&) {
+    Unavailable("the game window on its own");
+}
+
+void TXDriver::StartProposal(const behaviour::TSetup&) {
+    Unavailable("the proposal dialog on its own");
+}
+
+std::optional<int> TXDriver::Result() {
+    if (!started_ || program_.Running()) {
+        return std::nullopt;
+    }
+    return program_.ExitStatus();
+}
+
+void TXDriver::Settle(const std::vector<WindowId>& before) {
+    const auto look = [&] {
+        return std::make_pair(desktop_.ActiveWindow(), desktop_.Clients());
+    };
+    auto seen = look();
+    for (int looks = 0, unchanged = 0; looks < 50 && unchanged < 3; ++looks) {
+        TDesktopClient::Pause(SettleMs());
+        const auto now = look();
+        unchanged = now == seen ? unchanged + 1 : 0;
+        seen = now;
+    }
+    // A window the input opened: the window manager makes it active, and the program learns it
+    // a moment later.
+    const std::vector<WindowId>& clients = seen.second;
+    if (!clients.empty() &&
+        std::find(before.begin(), before.end(), clients.back()) == before.end()) {
+        desktop_.WaitUntil([&] { return desktop_.ActiveWindow() == clients.back(); });
+        TDesktopClient::Pause(SettleMs());
+    }
+}
+
+void TXDriver::Type(std::string_view text) {
+    const std::vector<WindowId> before = desktop_.Clients();
+    for (const char c : text) {
+        const unsigned long keysym = KeysymOf(static_cast<unsigned char>(c));
+        if (keysym == 0) {
+            Fail("no character has the Windows-1252 code of this byte");
+        }
+        desktop_.TypeKeysym(keysym);
+    }
+    Settle(before);
+}
+
+void TXDriver::TypeUnicode(std::u32string_view text) {
+    const std::vector<WindowId> before = desktop_.Clients();
+    for (const char32_t c : text) {
+        desktop_.TypeKeysym(c < 0x100 ? c : (0x01000000u | c));
+    }
+    Settle(before);
+}
+
+void TXDriver::Press(TKey key) {
+    const std::vector<WindowId> before = desktop_.Clients();
+    switch (key) {
+    case TKey::Enter:
+        desktop_.Tap("Return");
+        break;
+    case TKey::KeypadEnter:
+        desktop_.Tap("KP_Enter");
+        break;
+    case TKey::ShiftEnter:
+        desktop_.Chord({"Shift_L", "Return"});
+        break;
+    case TKey::Escape:
+        desktop_.Tap("Escape");
+        break;
+    case TKey::ShiftEscape:
+        desktop_.Chord({"Shift_L", "Escape"});
+        break;
+    case TKey::Space:
+        desktop_.Tap("space");
+        break;
+    case TKey::Tab:
+        desktop_.Tap("Tab");
+        break;
+    case TKey::ShiftTab:
+        desktop_.Chord({"Shift_L", "Tab"});
+        break;
+    case TKey::Backspace:
+        desktop_.Tap("BackSpace");
+        break;
+    case TKey::Delete:
+        desktop_.Tap("Delete");
+        break;
+    case TKey::Home:
+        desktop_.Tap("Home");
+        break;
+    case TKey::End:
+        desktop_.Tap("End");
+        break;
+    case TKey::Left:
+        desktop_.Tap("Left");
+        break;
+    case TKey::Right:
+        desktop_.Tap("Right");
+        break;
+    case TKey::AltF4:
+        desktop_.Chord({"Alt_L", "F4"});
+        break;
+    case TKey::CtrlC:
+        desktop_.Chord({"Control_L", "c"});
+        break;
+    case TKey::CtrlV:
+        desktop_.Chord({"Control_L", "v"});
+        break;
+    case TKey::CtrlX:
+        desktop_.Chord({"Control_L", "x"});
+        break;
+    case TKey::CtrlA:
+        desktop_.Chord({"Control_L", "a"});
+        break;
+    case TKey::CtrlZ:
+        desktop_.Chord({"Control_L", "z"});
+        break;
+    case TKey::ShiftInsert:
+        desktop_.Chord({"Shift_L", "Insert"});
+        break;
+    case TKey::F1:
+        desktop_.Tap("F1");
+        break;
+    default:
+        Fail("a key this driver does not know");
+    }
+    Settle(before);
+}
+
+void TXDriver::Hold(char letter, int repeats) {
+    const std::vector<WindowId> before = desktop_.Clients();
+    const std::string name(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+    // The server's auto-repeat: a first repeat after 660 ms, then one each 40 ms.
+    desktop_.Hold(name.c_str(), 660 + 40 * repeats + 20);
+    Settle(before);
+}
+
+void TXDriver::Click(TWindow window, std::string_view control) {
+    const std::vector<WindowId> before = desktop_.Clients();
+    const WindowId id = WindowOf(window);
+    if (id == NoWindow) {
+        Fail("the window to click is not shown");
+    }
+    for (const TControlPlace& place : ControlPlaces) {
+        if (place.Window == window && control == place.Name) {
+            desktop_.Click(desktop_.Geometry(id).topLeft() + place.Area.center());
+            Settle(before);
+            return;
+        }
+    }
+    Fail("no control " + std::string(control) + " to click in that window");
+}
+
+void TXDriver::Paste(std::string_view) {
+    Unavailable("pasting");
+}
+
+void TXDriver::Close(TWindow window) {
+    const std::vector<WindowId> before = desktop_.Clients();
+    const WindowId id = WindowOf(window);
+    if (id == NoWindow) {
+        Fail("the window to close is not shown");
+    }
+    desktop_.Close(id);
+    Settle(before);
+}
+
+WindowId TXDriver::WindowOf(TWindow window) {
+    if (window == TWindow::Proposal) {
+        const std::vector<WindowId> dialogs = desktop_.WindowsNamed("Form3");
+        return dialogs.empty() ? NoWindow : dialogs.front();
+    }
+    for (const WindowId id : desktop_.WindowsNamed(Caption)) {
+        if ((id == title_) == (window == TWindow::Title)) {
+            return id;
+        }
+    }
+    return NoWindow;
+}
+
+bool TXDriver::Shown(TWindow window) {
+    return WindowOf(window) != NoWindow;
+}
+
+bool TXDriver::Active(TWindow window) {
+    const WindowId id = WindowOf(window);
+    return id != NoWindow && desktop_.ActiveWindow() == id;
+}
+
+bool TXDriver::Enabled(TWindow) {
+    Unavailable("whether a window takes input");
+}
+
+std::string TXDriver::Focus() {
+    Unavailable("the control that has the focus");
+}
+
+std::string TXDriver::Text(TWindow, std::string_view) {
+    Unavailable("a control's text");
+}
+
+std::uint32_t TXDriver::PixelAt(TWindow window, int x, int y) {
+    const WindowId id = WindowOf(window);
+    if (id == NoWindow) {
+        Fail("the window is not shown");
+    }
+    const QImage image = desktop_.Grab(id);
+    if (!image.valid(x, y)) {
+        Fail("the pixel lies outside the window");
+    }
+    return image.pixel(x, y) & 0xFFFFFFu;
+}
+
+WindowId TXDriver::BoxWindow() {
+    for (const WindowId id : desktop_.Clients()) {
+        const std::string name = desktop_.Name(id);
+        if (name == "Erreur" || (name == "Vorla" && desktop_.TransientFor(id) != NoWindow)) {
+            return id;
+        }
+    }
+    return NoWindow;
+}
+
+// A box's caption is all X shows of it (window names of the game's boxes are plain ASCII).
+std::optional<behaviour::TBox> TXDriver::Box() {
+    const WindowId id = BoxWindow();
+    if (id == NoWindow) {
+        return std::nullopt;
+    }
+    behaviour::TBox box;
+    box.Caption = desktop_.Name(id);
+    if (id != lastBox_) {
+        lastBox_ = id;
+        boxes_.push_back(box);
+    }
+    return box;
+}
+
+std::vector<behaviour::TBox> TXDriver::Boxes() {
+    Box();
+    return boxes_;
+}
+
+void TXDriver::Dismiss(TDismiss how) {
+    const std::vector<WindowId> before = desktop_.Clients();
+    const WindowId id = BoxWindow();
+    if (id == NoWindow) {
+        Fail("no box to dismiss");
+    }
+    Box();
+    switch (how) {
+    case TDismiss::Enter:
+        desktop_.Tap("Return");
+        break;
+    case TDismiss::Escape:
+        desktop_.Tap("Escape");
+        break;
+    case TDismiss::CloseBox:
+        desktop_.Close(id);
+        break;
+    case TDismiss::Click: {
+        // The box's one button, centred at its foot.
+        const QRect area = desktop_.Geometry(id);
+        desktop_.Click(QPoint(area.center().x(), area.bottom() - 20));
+        break;
+    }
+    }
+    if (!desktop_.WaitUntil([&] { return desktop_.Name(id).empty(); })) {
+        Fail("the box stayed up");
+    }
+    Settle(before);
+}
+
+behaviour::TGameState TXDriver::Game() {
+    Unavailable("the rules' state of the game");
+}
+
+std::string TXDriver::Proposal() {
+    Unavailable("the accepted proposal");
+}
+
+} // namespace vorla::testing

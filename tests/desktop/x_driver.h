@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "behaviour/driver.h"
+#include "desktop_client.h"
+#include "program_under_test.h"
+
+namespace vorla::testing {
+
+// The built program driven as a player drives it: real key presses and clicks through the X
+// server, its windows read through the window manager and the server's pixels. It runs the whole
+// program only, and sees no more of it than a player does: no control's text, focus or state, no
+// box's text, no rules' state.
+class TXDriver : public behaviour::TDriver {
+public:
+    explicit TXDriver(TProgramKind kind);
+
+    static std::string NameOf(TProgramKind kind); // "qt-x11", "win32-wine"
+    static bool Offers(behaviour::TCapability capability);
+
+    std::string Name() const override { return NameOf(kind_); }
+    bool Has(behaviour::TCapability capability) const override { return Offers(capability); }
+    void Run(const std::function<void(behaviour::TDriver&)>& scenario) override;
+
+    void StartProgram(const behaviour::TSetup& setup) override;
+    void StartGame(const behaviour::TSetup& setup) override;
+    void StartProposal(const behaviour::TSetup& setup) override;
+    std::optional<int> Result() override;
+
+    void Type(std::string_view text) override;
+    void TypeUnicode(std::u32string_view text) override;
+    void Press(behaviour::TKey key) override;
+    void Hold(char letter, int repeats) override;
+    void Click(behaviour::TWindow window, std::string_view control) override;
+    void Paste(std::string_view text) override;
+    void Close(behaviour::TWindow window) override;
+
+    bool Shown(behaviour::TWindow window) override;
+    bool Active(behaviour::TWindow window) override;
+    bool Enabled(behaviour::TWindow window) override;
+    std::string Focus() override;
+    std::string Text(behaviour::TWindow window, std::string_view control) override;
+    std::uint32_t PixelAt(behaviour::TWindow window, int x, int y) override;
+
+    std::optional<behaviour::TBox> Box() override;
+    std::vector<behaviour::TBox> Boxes() override;
+    void Dismiss(behaviour::TDismiss how) override;
+
+    behaviour::TGameState Game() override;
+    std::string Proposal() override;
+
+private:
+    [[noreturn]] void Fail(const std::string& reason);
+    [[noreturn]] void Unavailable(const char* what);
+    WindowId WindowOf(behaviour::TWindow window);
+    WindowId BoxWindow();
+    // Waits until the program has taken in the last input: the same windows, the same one active,
+    // on four looks a settling time apart; and a window the input opened made active. `before`:
+    // the windows before the input.
+    void Settle(const std::vector<WindowId>& before);
+
+    TProgramKind kind_;
+    TDesktopClient desktop_;
+    TProgram program_;
+    bool started_ = false;
+    WindowId title_ = NoWindow;
+    std::vector<behaviour::TBox> boxes_;
+    WindowId lastBox_ = NoWindow;
+};
+
+} // namespace vorla::testing
