@@ -11,10 +11,13 @@
 #include "support/pixels.h"
 #include "support/typing.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -107,7 +110,24 @@ TEST_F(ProposalDialogTest, BackspaceAndDeleteEditTheField) {
     });
 }
 
-TEST_F(ProposalDialogTest, CtrlShortcutsAreSwallowedWhileShiftInsertPastesUnfiltered) {
+// Pastes the clipboard into the field through its context menu, as the player's right click
+// and "Paste" do.
+void PasteByMenu(QLineEdit* field) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
+                            field->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(field, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        paste = action->text().startsWith(QStringLiteral("&Paste")) ? action : paste;
+    }
+    menu->close();
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+}
+
+TEST_F(ProposalDialogTest, CtrlShortcutsAreSwallowedWhileShiftInsertPastesThroughTheFilter) {
     QGuiApplication::clipboard()->setText(QStringLiteral("déjà vu 2"));
     const auto run = Show([&] {
         PressKey(Qt::Key_V, Qt::ControlModifier);
@@ -120,24 +140,54 @@ TEST_F(ProposalDialogTest, CtrlShortcutsAreSwallowedWhileShiftInsertPastesUnfilt
         EXPECT_EQ(FieldText(), "AB");
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("déjà vu 2"));
         PressKey(Qt::Key_Insert, Qt::ShiftModifier);
-        EXPECT_EQ(FieldText(), "ABd\xE9j\xE0 vu 2");
+        EXPECT_EQ(FieldText(), "ABDEJVU");
+        PressKey(Qt::Key_Z, Qt::ControlModifier); // no undo of the paste either
+        EXPECT_EQ(FieldText(), "ABDEJVU");
         PressKey(Qt::Key_Return);
     });
     EXPECT_EQ(run.Result, mrOk);
-    EXPECT_EQ(Proposal, "ABd\xE9j\xE0 vu 2");
+    EXPECT_EQ(Proposal, "ABDEJVU");
 }
 
-TEST_F(ProposalDialogTest, PastedTextIsHandedOverUntrimmed) {
-    QGuiApplication::clipboard()->setText(QStringLiteral("  maison "));
+struct PasteRow {
+    std::string name;
+    QString typed; // before the paste
+    QString pasted;
+    std::string field;
+};
+
+// Failures name the row rather than dumping its bytes.
+void PrintTo(const PasteRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ProposalPaste : public ProposalDialogTest, public ::testing::WithParamInterface<PasteRow> {};
+
+TEST_P(ProposalPaste, ByTheMenuKeepsWhatTypingTheTextWouldHaveKept) {
+    QGuiApplication::clipboard()->setText(GetParam().pasted);
+    std::string field;
     const auto run = Show([&] {
-        dialog.Edit1->paste(); // as the context menu's Paste does
+        TypeText(GetParam().typed);
+        PasteByMenu(dialog.Edit1);
+        field = FieldText();
         QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
     });
+    EXPECT_EQ(field, GetParam().field);
     EXPECT_EQ(run.Result, mrOk);
-    EXPECT_EQ(Proposal, "  maison ");
+    EXPECT_EQ(Proposal, GetParam().field);
 }
 
-TEST_F(ProposalDialogTest, PastedMegabyteIsAcceptedWhole) {
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ProposalPaste,
+    ::testing::Values(
+        PasteRow{"BlanksAroundGo", QString(), QStringLiteral("  maison "), "MAISON"},
+        PasteRow{"AccentsFoldAndSignsGo", QString(),
+                 QStringLiteral("d\u00E9j\u00E0-vu 2 \u0151\u20AC\r\n"), "DEJVU"},
+        PasteRow{"GoesInAfterTheTypedLetters", QStringLiteral("zo"), QStringLiteral("o"), "ZOO"},
+        PasteRow{"NothingLeftAddsNothing", QStringLiteral("zoo"), QStringLiteral(" 12 "), "ZOO"}),
+    testing::RowName());
+
+TEST_F(ProposalDialogTest, PastedMegabyteIsAcceptedWholeInCapitals) {
     const QString big(1'000'000, QLatin1Char('q'));
     QGuiApplication::clipboard()->setText(big);
     const auto run = Show([&] {
@@ -146,7 +196,7 @@ TEST_F(ProposalDialogTest, PastedMegabyteIsAcceptedWhole) {
     });
     EXPECT_EQ(run.Result, mrOk);
     EXPECT_EQ(Proposal.size(), 1'000'000u);
-    EXPECT_EQ(Proposal.find_first_not_of('q'), std::string::npos);
+    EXPECT_EQ(Proposal.find_first_not_of('Q'), std::string::npos);
 }
 
 // ---- OK and its error box ----
@@ -171,7 +221,7 @@ TEST_P(ProposalBlank, IsRefusedWithTheErrorBoxAndTheDialogStaysAsItWas) {
     QString fieldAfter;
     const auto run = Show([&] {
         if (!GetParam().pasted.isEmpty()) {
-            dialog.Edit1->paste();
+            PasteByMenu(dialog.Edit1);
         }
         if (GetParam().byEnter) {
             PressKey(Qt::Key_Return);
@@ -183,7 +233,7 @@ TEST_P(ProposalBlank, IsRefusedWithTheErrorBoxAndTheDialogStaysAsItWas) {
     });
     EXPECT_TRUE(stillOpen);
     EXPECT_FALSE(run.ClosedByActions);
-    EXPECT_EQ(fieldAfter, GetParam().pasted);
+    EXPECT_EQ(fieldAfter, QString()); // a paste of nothing but blanks adds nothing
     EXPECT_EQ(Proposal, "EARLIER");
     ASSERT_EQ(catcher.Boxes().size(), 1u);
     const auto& box = catcher.Boxes()[0];

@@ -382,4 +382,36 @@ void TEdit::WindowCreated() {
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0); // no limit of its own
 }
 
+LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PASTE && OnPaste) {
+        if ((GetWindowLongPtrW(Handle(), GWL_STYLE) & ES_READONLY) == 0) {
+            Paste();
+        }
+        return 0;
+    }
+    return TWinControl::HandleMessage(message, wParam, lParam);
+}
+
+void TEdit::Paste() {
+    if (!OpenClipboard(Handle())) {
+        return;
+    }
+    std::string text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
+        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+            for (const wchar_t* c = characters; *c != L'\0'; ++c) {
+                if (const std::optional<char> code = CodeOfCharacter(*c)) {
+                    text += *code;
+                }
+            }
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    if (text.empty() || !RunHandler([&] { OnPaste(text); }) || text.empty()) {
+        return;
+    }
+    SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Widen(text).c_str()));
+}
+
 } // namespace vorla::win32

@@ -247,8 +247,12 @@ private:
     mutable std::optional<TGlyph> glyph_;
 };
 
+// A paste handler: `text` is the pasted text in Windows-1252 (characters without a code left
+// out), which the handler may replace; what it leaves replaces the field's selection.
+using TPasteHandler = std::function<void(std::string& text)>;
+
 // The one-line edit field of the system. Typed characters go through OnKeyPress before the field
-// sees them; pasting (Shift+Insert, the context menu) does not.
+// sees them; a pasted text (Shift+Insert, the context menu: WM_PASTE) through OnPaste, when set.
 class TEdit : public TWinControl {
 public:
     TEdit(TControlParent& parent, int left, int top, int width, int height, std::string_view text);
@@ -256,8 +260,14 @@ public:
     using TWinControl::SetText;
     using TWinControl::Text;
 
+    TPasteHandler OnPaste;
+
 protected:
     void WindowCreated() override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Paste();
 };
 
 } // namespace vorla::win32
