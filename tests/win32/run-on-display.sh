@@ -8,6 +8,7 @@
 # names the display, and this script, called again, runs its command on that display at once
 # (the Windows test run starts one display for all its window tests). Wine runs without debug
 # output and without offering to install Mono or Gecko. The command's exit status is the script's.
+# VORLA_DISPLAY_SIZE sets the screen's size (1280x800 unless set).
 set -u
 
 WINEDEBUG=-all
@@ -34,7 +35,7 @@ cleanup() {
 trap cleanup EXIT INT TERM
 
 # Xvfb picks a free display and writes its number to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${VORLA_DISPLAY_SIZE:-1280x800}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 tries=0
 until [ -s "$work/display" ]; do
