@@ -38,8 +38,12 @@ LRESULT CALLBACK WatchQueue(int code, WPARAM wParam, LPARAM lParam) {
     // Only a message taken off the queue counts: a look that leaves it there changes nothing.
     if (code == HC_ACTION && wParam == PM_REMOVE) {
         auto& message = *reinterpret_cast<MSG*>(lParam);
-        if (!TKeyGate::Admit(message)) {
-            message.message = WM_NULL;
+        // No error crosses the system's loop: a key the gate could not record goes on.
+        try {
+            if (!TKeyGate::Admit(message)) {
+                message.message = WM_NULL;
+            }
+        } catch (...) {
         }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
