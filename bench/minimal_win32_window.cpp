@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The yardstick for the Windows program's start-up (bench/win32_startup.sh): the least Win32
 // program that shows a window of the title window's size with a label and a button, as the
-// Qt yardstick (minimal_window.cpp) does. It ends once its window and its label and button have
+// Qt yardstick (minimal_window.cpp) does, with what every window of the program carries: the
+// program's manifest (version 6 of the common controls, linked in by the build) and
+// InitCommonControls. It ends once its window and its label and button have
 // been painted, as the program does with VORLA_QUIT_AFTER_FIRST_PAINT=1: at the window's first
 // WM_PAINT, after EndPaint, RedrawWindow(RDW_UPDATENOW | RDW_ALLCHILDREN) paints the child
 // windows at once, then the loop ends. Quitting at the window's own paint alone would end before
 // its label and button are ever painted (WM_QUIT comes before their WM_PAINT).
 #include <windows.h>
+// The common controls' header needs <windows.h> before it.
+#include <commctrl.h>
 
 namespace {
 
@@ -25,6 +29,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 } // namespace
 
 int main() {
+    InitCommonControls();
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = WindowProc;

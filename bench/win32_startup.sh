@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Start-up of the Windows program under Wine: from its start to its title window and the
 # window's button painted (VORLA_QUIT_AFTER_FIRST_PAINT=1), against the least Win32 program that
-# shows a window with a label and a button (bench/minimal_win32_window.cpp), side by side, on a
+# shows a window with a label and a button and carries what every window of the program does
+# (the manifest with version 6 of the common controls, InitCommonControls:
+# bench/minimal_win32_window.cpp), side by side, on a
 # virtual display of their own (Xvfb with openbox, through tools/run-on-display.sh).
 # Both end the same way: at the window's first WM_PAINT, after EndPaint,
 # RedrawWindow(RDW_UPDATENOW | RDW_ALLCHILDREN) paints its child windows at once, then the
@@ -32,13 +34,16 @@ if [ -z "${VORLA_BENCH_ON_DISPLAY:-}" ]; then
 fi
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+# Debian keeps the server beside wine64, off the PATH.
+server="$(dirname "$wine")/wineserver"
+[ -x "$server" ] || server=wineserver
 export VORLA_QUIT_AFTER_FIRST_PAINT=1
 work=$(mktemp -d)
-trap 'wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
+trap '"$server" -k 2>/dev/null; rm -rf "$work"' EXIT
 
 "$wine" "$minimal" # makes the prefix on the first run
-wineserver -w
-wineserver -p
+"$server" -w
+"$server" -p
 
 # Wall time of one run, in milliseconds.
 wall() {
@@ -64,6 +69,6 @@ program_ms=$(median <"$work/program")
 minimal_ms=$(median <"$work/minimal")
 echo "start-up to the title window and its controls painted, under Wine (median of $runs runs, taking turns)"
 printf '  vorla.exe             %6s ms  (%s bytes)\n' "$program_ms" "$(wc -c <"$program")"
-printf '  minimal_win32_window  %6s ms\n' "$minimal_ms"
+printf '  minimal_win32_window  %6s ms  (%s bytes)\n' "$minimal_ms" "$(wc -c <"$minimal")"
 awk -v p="$program_ms" -v m="$minimal_ms" \
     'BEGIN { printf "  ratio                 %6.2f   (goal: at most 1.25)\n", p / m }'

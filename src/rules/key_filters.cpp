@@ -59,4 +59,14 @@ char FilterProposalKey(char key) {
     return 0;
 }
 
+std::string FilterProposalText(std::string_view text) {
+    std::string kept;
+    for (const char c : text) {
+        if (const char key = FilterProposalKey(c); key != 0 && key != Backspace) {
+            kept += key;
+        }
+    }
+    return kept;
+}
+
 } // namespace vorla

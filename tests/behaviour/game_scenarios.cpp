@@ -471,9 +471,7 @@ std::vector<TScenario> PlayScenarios() {
              EXPECT_EQ(driver.Game().Misses, 1);
              EXPECT_TRUE(driver.Boxes().empty());
          },
-         TNeeds{{TCapability::HeldKey},
-                "win32",
-                "a held key's repeats act as new presses (the repeat flag is not looked at)"}},
+         TNeeds{{TCapability::HeldKey}}},
     };
 }
 

@@ -101,11 +101,13 @@ std::vector<TScenario> EditingScenarios() {
              driver.Type("\xE9");
              EXPECT_EQ(Field(driver), "EAC");
          }},
-        {"CtrlShortcutsAreSwallowedWhileShiftInsertPastesUnfiltered",
+        {"CtrlShortcutsAreSwallowedWhileShiftInsertPastesThroughTheFilter",
          [](TDriver& driver) {
              driver.StartProposal();
+             // A paste is filtered as typing it would be: accents folded ("\xE0" has no letter
+             // of its own), blanks and digits dropped.
              driver.Paste("d\xE9j\xE0 vu 2");
-             EXPECT_EQ(Field(driver), "d\xE9j\xE0 vu 2");
+             EXPECT_EQ(Field(driver), "DEJVU");
              for (int i = 0; i < 9; ++i) {
                  driver.Press(TKey::Backspace);
              }
@@ -119,20 +121,22 @@ std::vector<TScenario> EditingScenarios() {
              EXPECT_EQ(Field(driver), "AB");
              // Nothing was selected, copied or cut: the clipboard's text goes after the letters.
              driver.Press(TKey::ShiftInsert);
-             EXPECT_EQ(Field(driver), "ABd\xE9j\xE0 vu 2");
+             EXPECT_EQ(Field(driver), "ABDEJVU");
              driver.Press(TKey::Enter);
              EXPECT_EQ(driver.Result(), 1);
-             EXPECT_EQ(driver.Proposal(), "ABd\xE9j\xE0 vu 2");
+             EXPECT_EQ(driver.Proposal(), "ABDEJVU");
          },
          TNeeds{{TCapability::Paste},
                 "win32",
                 "Ctrl+A selects the field's text (the system edit field's own key), so the paste "
                 "replaces it"}},
-        {"CtrlCXZVAreSwallowedWhileShiftInsertPastesAtTheCaret",
+        {"CtrlCXZVAreSwallowedWhileShiftInsertPastesFilteredAtTheCaret",
          [](TDriver& driver) {
              driver.StartProposal();
+             // A paste is filtered as typing it would be: accents folded ("\xE0" has no letter
+             // of its own), blanks and digits dropped.
              driver.Paste("d\xE9j\xE0 vu 2");
-             EXPECT_EQ(Field(driver), "d\xE9j\xE0 vu 2");
+             EXPECT_EQ(Field(driver), "DEJVU");
              for (int i = 0; i < 9; ++i) {
                  driver.Press(TKey::Backspace);
              }
@@ -148,28 +152,28 @@ std::vector<TScenario> EditingScenarios() {
              EXPECT_EQ(Field(driver), "AB");
              // Nothing was copied: the clipboard's text goes in at the caret.
              driver.Press(TKey::ShiftInsert);
-             EXPECT_EQ(Field(driver), "Ad\xE9j\xE0 vu 2B");
+             EXPECT_EQ(Field(driver), "ADEJVUB");
              driver.Press(TKey::Enter);
              EXPECT_EQ(driver.Result(), 1);
-             EXPECT_EQ(driver.Proposal(), "Ad\xE9j\xE0 vu 2B");
+             EXPECT_EQ(driver.Proposal(), "ADEJVUB");
          },
          paste},
-        {"PastedTextIsHandedOverUntrimmed",
+        {"PastedWordIsHandedOverAsTyped",
          [](TDriver& driver) {
              driver.StartProposal();
              driver.Paste("  maison ");
              driver.Click(TWindow::Proposal, "BitBtn1");
              EXPECT_EQ(driver.Result(), 1);
-             EXPECT_EQ(driver.Proposal(), "  maison ");
+             EXPECT_EQ(driver.Proposal(), "MAISON");
              driver.StartProposal();
              driver.Paste(" z\xE9ro 1 ");
              driver.Press(TKey::Enter);
              EXPECT_EQ(driver.Result(), 1);
-             EXPECT_EQ(driver.Proposal(), " z\xE9ro 1 ");
+             EXPECT_EQ(driver.Proposal(), "ZERO");
              EXPECT_TRUE(driver.Boxes().empty());
          },
          paste},
-        {"PastedMegabyteIsAcceptedWhole",
+        {"PastedMegabyteIsAcceptedWholeInCapitals",
          [](TDriver& driver) {
              driver.StartProposal();
              driver.Paste(std::string(1'000'000, 'q'));
@@ -177,7 +181,7 @@ std::vector<TScenario> EditingScenarios() {
              EXPECT_EQ(driver.Result(), 1);
              const std::string proposal = driver.Proposal();
              EXPECT_EQ(proposal.size(), 1'000'000u);
-             EXPECT_EQ(proposal.find_first_not_of('q'), std::string::npos);
+             EXPECT_EQ(proposal.find_first_not_of('Q'), std::string::npos);
          },
          paste},
     };
@@ -230,7 +234,7 @@ TEST_P(ProposalBlank, IsRefusedWithTheErrorBoxAndTheDialogStaysAsItWas) {
         driver.Dismiss(TDismiss::Click);
         EXPECT_TRUE(driver.Shown(TWindow::Proposal));
         EXPECT_EQ(driver.Result(), std::nullopt);
-        EXPECT_EQ(Field(driver), row.pasted);
+        EXPECT_EQ(Field(driver), ""); // a paste of blanks only adds nothing
         EXPECT_EQ(driver.Proposal(), "EARLIER");
         EXPECT_EQ(driver.Boxes().size(), 1u);
     });

@@ -299,15 +299,12 @@ std::string HeldKeyName(const ::testing::TestParamInfo<std::tuple<TProgramKind, 
 INSTANTIATE_TEST_SUITE_P(Linux, HeldKeyTest,
                          ::testing::Combine(::testing::Values(TProgramKind::Linux), HeldKeys),
                          HeldKeyName);
-// Windows: a held key acts once for each of its repeats (the game window, the proposal dialog and
-// its error box from one held Enter on the title window).
-INSTANTIATE_TEST_SUITE_P(DISABLED_Windows, HeldKeyTest,
+INSTANTIATE_TEST_SUITE_P(Windows, HeldKeyTest,
                          ::testing::Combine(::testing::Values(TProgramKind::Windows), HeldKeys),
                          HeldKeyName);
 INSTANTIATE_TEST_SUITE_P(Linux, HeldLetterTest, ::testing::Values(TProgramKind::Linux),
                          ProgramTestName);
-// Windows: the held letter guesses again with each repeat ("Lettre déjà proposée !").
-INSTANTIATE_TEST_SUITE_P(DISABLED_Windows, HeldLetterTest, ::testing::Values(TProgramKind::Windows),
+INSTANTIATE_TEST_SUITE_P(Windows, HeldLetterTest, ::testing::Values(TProgramKind::Windows),
                          ProgramTestName);
 
 TEST_P(DesktopTest, OneClickOpensOneWindow) {
@@ -448,12 +445,7 @@ INSTANTIATE_TEST_SUITE_P(Linux, ScaledWindowTest,
                          DpiName);
 INSTANTIATE_TEST_SUITE_P(Windows, ScaledWindowTest,
                          ::testing::Combine(::testing::Values(TProgramKind::Windows),
-                                            ::testing::Values(96)),
-                         DpiName);
-// Windows: the windows keep their 96-dpi size at any resolution.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Windows, ScaledWindowTest,
-                         ::testing::Combine(::testing::Values(TProgramKind::Windows),
-                                            ::testing::Values(120, 144, 192)),
+                                            ::testing::Values(96, 120, 144, 192)),
                          DpiName);
 
 // ---- What the windows look like ----

@@ -19,9 +19,9 @@
 #include <ostream>
 #include <string>
 
-// Proposals far beyond any word, pasted into the real dialog of a real game: the dialog accepts
-// them whole and the game judges them and goes on, or the dialog refuses them with its error box
-// and the game goes on as it was.
+// Proposals far beyond any word, pasted into the real dialog of a real game: the field keeps
+// what typing them would have kept, the game judges that and goes on, or the dialog refuses an
+// empty field with its error box and the game goes on as it was.
 namespace vorla {
 namespace {
 
@@ -41,6 +41,8 @@ struct PasteRow {
     std::string name;
     // The text pasted, given the word of the question.
     std::function<QString(const QString& word)> text;
+    // What the field holds then.
+    std::function<QString(const QString& word)> field;
     Verdict verdict;
 };
 
@@ -60,7 +62,8 @@ TEST_P(PastedProposal, IsJudgedByTheGameOrRefusedWithTheErrorBox) {
     ModalBoxCatcher boxes; // records every box and dismisses it
     std::string word;
     QString pasted;
-    qsizetype fieldLength = -1;
+    QString expectedField;
+    QString field;
     bool openAfterOk = false;
     qsizetype fieldLengthAfterOk = -1;
     platform::TModalResult dialogResult = platform::mrNone;
@@ -75,12 +78,13 @@ TEST_P(PastedProposal, IsJudgedByTheGameOrRefusedWithTheErrorBox) {
             [&] {
                 word = Form2->GameForTests().CurrentWord();
                 pasted = GetParam().text(platform::FromWin1252(word));
+                expectedField = GetParam().field(platform::FromWin1252(word));
                 WhenModal dialog(
                     *Form3,
                     [&] {
                         QGuiApplication::clipboard()->setText(pasted);
                         PressKey(Qt::Key_Insert, Qt::ShiftModifier, Form3->Edit1);
-                        fieldLength = Form3->Edit1->text().size();
+                        field = Form3->Edit1->text();
                         PressKey(Qt::Key_Return, Qt::NoModifier, Form3->Edit1);
                         openAfterOk =
                             Form3->isVisible() && Form3->ModalResult() == platform::mrNone;
@@ -102,14 +106,15 @@ TEST_P(PastedProposal, IsJudgedByTheGameOrRefusedWithTheErrorBox) {
     });
 
     ASSERT_TRUE(gameRan);
-    EXPECT_EQ(fieldLength, pasted.size()); // the field took the whole text
+    EXPECT_EQ(field.size(), expectedField.size());
+    EXPECT_TRUE(field == expectedField); // not printed: a megabyte
     EXPECT_TRUE(gameGoesOn);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     const testing::CaughtBox& box = boxes.Boxes()[0];
     switch (GetParam().verdict) {
     case Verdict::Refused:
         EXPECT_TRUE(openAfterOk); // the text stays in the field until Esc cancels
-        EXPECT_EQ(fieldLengthAfterOk, pasted.size());
+        EXPECT_EQ(fieldLengthAfterOk, expectedField.size());
         EXPECT_EQ(dialogResult, mrCancel);
         EXPECT_EQ(box.Caption, QStringLiteral("Erreur"));
         EXPECT_EQ(box.Text, platform::FromWin1252(TForm3::BlankProposalMessage));
@@ -120,7 +125,7 @@ TEST_P(PastedProposal, IsJudgedByTheGameOrRefusedWithTheErrorBox) {
     case Verdict::Won:
         EXPECT_FALSE(openAfterOk);
         EXPECT_EQ(dialogResult, mrOk);
-        EXPECT_EQ(Proposal, platform::ToWin1252(pasted));
+        EXPECT_TRUE(Proposal == platform::ToWin1252(expectedField));
         EXPECT_EQ(box.Caption, QStringLiteral("Vorla"));
         EXPECT_EQ(box.Text, QStringLiteral("Gagné !"));
         EXPECT_EQ(question, 2);
@@ -129,7 +134,7 @@ TEST_P(PastedProposal, IsJudgedByTheGameOrRefusedWithTheErrorBox) {
     case Verdict::Lost:
         EXPECT_FALSE(openAfterOk);
         EXPECT_EQ(dialogResult, mrOk);
-        EXPECT_EQ(Proposal, platform::ToWin1252(pasted));
+        EXPECT_TRUE(Proposal == platform::ToWin1252(expectedField));
         EXPECT_EQ(box.Caption, QStringLiteral("Vorla"));
         EXPECT_EQ(box.Text, QStringLiteral("Perdu !\n\nLa réponse était : ") +
                                 platform::FromWin1252(word) + QStringLiteral(" !"));
@@ -144,19 +149,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PasteRow{"OfLettersLoses",
                  [](const QString&) { return Repeated(QStringLiteral("q"), Megabyte); },
+                 [](const QString&) { return Repeated(QStringLiteral("Q"), Megabyte); },
                  Verdict::Lost},
+        // 13 characters a piece, of which "DEJVU" is kept; the megabyte ends on the "d" of a
+        // last piece.
         PasteRow{"OfAccentsSignsAndDigitsLoses",
                  [](const QString&) { return Repeated(QStringLiteral("déjà vu 2 ő€ "), Megabyte); },
+                 [](const QString&) {
+                     return QStringLiteral("DEJVU").repeated(Megabyte / 13) + QStringLiteral("D");
+                 },
                  Verdict::Lost},
         PasteRow{"OfBlanksAroundTheWordWins",
                  [](const QString& word) {
                      const QString half = Repeated(QStringLiteral(" \t"), Megabyte / 2);
                      return half + word + half;
                  },
-                 Verdict::Won},
+                 [](const QString& word) { return word; }, Verdict::Won},
+        PasteRow{"OfBlanksAroundTheWordInSmallLettersWins",
+                 [](const QString& word) {
+                     const QString half = Repeated(QStringLiteral("\r\n "), Megabyte / 2);
+                     return half + word.toLower() + half;
+                 },
+                 [](const QString& word) { return word; }, Verdict::Won},
         PasteRow{"OfBlanksOnlyIsRefused",
                  [](const QString&) { return Repeated(QStringLiteral("  \t"), Megabyte); },
-                 Verdict::Refused}),
+                 [](const QString&) { return QString(); }, Verdict::Refused}),
     testing::RowName());
 
 } // namespace

@@ -111,6 +111,37 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"OeLigatureIsSwallowed", "c\x9Cur", "CUR"}),
     testing::RowName{});
 
+// A pasted text: what typing its characters one by one gives, except that a backspace in it
+// deletes nothing.
+TEST_P(ProposalTypingTest, PastedWithoutItsBackspacesGivesWhatTypingGives) {
+    std::string keys = GetParam().keys;
+    std::erase(keys, '\b');
+    EXPECT_EQ(FilterProposalText(keys), TypeIntoProposalField(keys));
+}
+
+struct PasteCase {
+    const char* name;
+    std::string pasted;
+    std::string field;
+};
+
+class ProposalPasteTest : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(ProposalPasteTest, AddsWhatTypingWouldHaveAdded) {
+    EXPECT_EQ(FilterProposalText(GetParam().pasted), GetParam().field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ProposalPasteTest,
+    ::testing::Values(PasteCase{"SmallLettersBecomeCapitals", "maison", "MAISON"},
+                      PasteCase{"AccentsFoldAndAGraveGoes", "d\xE9j\xE0", "DEJ"},
+                      PasteCase{"BlanksAndLineEndsGo", " \tzoo\r\n", "ZOO"},
+                      PasteCase{"BackspaceDeletesNothing", "ZOOX\bS", "ZOOXS"},
+                      PasteCase{"DigitsAndSignsAloneLeaveNothing", "12 - 3 ?\x80", ""},
+                      PasteCase{"NothingLeavesNothing", "", ""},
+                      PasteCase{"NulBytesGo", std::string("Z\0O\0O", 5), "ZOO"}),
+    testing::RowName{});
+
 TEST(FilterGameKey, SmallAndCapitalLettersAreTheSameGuess) {
     EXPECT_EQ(FilterGameKey('q').Key, 'Q');
     EXPECT_TRUE(FilterGameKey('q').IsLetter);

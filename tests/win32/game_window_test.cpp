@@ -20,10 +20,14 @@ namespace {
 
 using testing::Centre;
 using testing::GameRig;
+using testing::Press;
 using testing::RunModal;
 using testing::ScreenCentre;
+using testing::TBoxAnswer;
 using testing::TBoxCatcher;
 using testing::TCaughtBox;
+using testing::THeldKey;
+using testing::TWhenModal;
 using testing::Type;
 using win32::mrCancel;
 
@@ -155,6 +159,102 @@ TEST(Win32GamePlay, OpenedAgainTheWindowComesBackWhereItWas) {
     RunModal(rig.Window, [&] { GetWindowRect(rig.Window.Handle(), &again); });
     EXPECT_EQ(again.left, 10);
     EXPECT_EQ(again.top, 20);
+    EXPECT_TRUE(catcher.Boxes().empty());
+}
+
+// ---- Held keys: one press acts once ----
+
+TEST(Win32HeldKey, ALetterIsTriedOnce) {
+    GameRig rig;
+    TBoxCatcher catcher;
+    RunModal(rig.Window, [&] {
+        const THeldKey held('A');
+        testing::WaitFor([&] { return held.Done(); });
+    });
+    EXPECT_TRUE(catcher.Boxes().empty());
+    EXPECT_EQ(rig.Tried(), "A");
+    EXPECT_EQ(rig.Window.Game().MissCount(), 1);
+}
+
+// Enter held on OK with the right word: the dialog closes and "Gagné !" comes up, and stays up
+// through the key's repeats and release. Enter held on that notice then dismisses it alone: the
+// game window, in front again, opens no dialog.
+TEST(Win32HeldKey, EnterActsOnTheWindowItWentDownInAlone) {
+    GameRig rig;
+    std::optional<THeldKey> onOk;
+    std::optional<THeldKey> onNotice;
+    int noticesUpAfterOk = 0;
+    TBoxCatcher catcher(TBoxAnswer::Leave, [&](const TCaughtBox&) {
+        if (onNotice) {
+            PostMessageW(GetActiveWindow(), WM_CLOSE, 0, 0); // a box no key should have opened
+            return;
+        }
+        testing::WaitFor([&] { return onOk && onOk->Done(); });
+        noticesUpAfterOk = testing::BoxesUp();
+        onNotice.emplace(VK_RETURN);
+    });
+    // The first showing is answered; any other is one too many, and closed.
+    const TWhenModal dialog(
+        rig.Dialog,
+        [&] {
+            if (onOk) {
+                rig.Dialog.Close();
+                return;
+            }
+            Type(L"zoo");
+            onOk.emplace(VK_RETURN);
+        },
+        TWhenModal::EveryShowing);
+    bool stillOpen = false;
+    RunModal(rig.Window, [&] {
+        Press(VK_RETURN);
+        testing::WaitFor([&] { return onNotice && onNotice->Done(); });
+        stillOpen = StillOpen(rig.Window);
+    });
+    EXPECT_EQ(catcher.Texts(), std::vector<std::string>{texts::Won});
+    EXPECT_EQ(noticesUpAfterOk, 1);
+    EXPECT_EQ(testing::BoxesUp(), 0);
+    EXPECT_EQ(dialog.Count(), 1);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(rig.Question(), texts::Question(2));
+}
+
+TEST(Win32HeldKey, EscClosesTheDialogAndNothingMore) {
+    GameRig rig;
+    TBoxCatcher catcher;
+    Proposal = "EARLIER";
+    std::optional<THeldKey> esc;
+    bool stillOpen = false;
+    bool gameActive = false;
+    RunModal(rig.Window, [&] {
+        const TWhenModal answer(rig.Dialog, [&] {
+            Type(L"zoo");
+            esc.emplace(VK_ESCAPE);
+        });
+        Press(VK_RETURN);
+        testing::WaitFor([&] { return esc && esc->Done(); });
+        stillOpen = StillOpen(rig.Window);
+        gameActive = GetActiveWindow() == rig.Window.Handle();
+    });
+    EXPECT_EQ(rig.Dialog.ModalResult(), mrCancel);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(gameActive);
+    EXPECT_TRUE(catcher.Boxes().empty());
+    EXPECT_EQ(Proposal, "EARLIER");
+    EXPECT_EQ(rig.Question(), texts::Question(1));
+}
+
+// The proposal field is a text field: a held letter types itself again, as fields do.
+TEST(Win32HeldKey, ALetterHeldInTheProposalFieldRepeats) {
+    GameRig rig;
+    TBoxCatcher catcher;
+    std::string field;
+    RunModal(rig.Dialog, [&] {
+        const THeldKey held('A', 3);
+        testing::WaitFor([&] { return held.Done(); });
+        field = rig.Dialog.Edit1->Text();
+    });
+    EXPECT_EQ(field, "AAAA");
     EXPECT_TRUE(catcher.Boxes().empty());
 }
 

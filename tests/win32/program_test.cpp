@@ -14,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -147,6 +148,31 @@ TEST(Win32Program, MinimisedAndRestoredTheTitleWindowIsActiveAgain) {
     EXPECT_TRUE(titleActiveAfter);
     EXPECT_NE(focusAfter, nullptr);
     EXPECT_EQ(seeds.Count, 1);
+    EXPECT_TRUE(catcher.Boxes().empty());
+}
+
+// Enter held on the title window: its repeats and release reach neither the game window it
+// opened nor the proposal dialog.
+TEST(Win32Program, AHeldEnterOpensTheGameWindowAndNothingElse) {
+    TBoxCatcher catcher;
+    bool inGameAfterTheKey = false;
+    int dialogShowings = 0;
+    const int exitCode = RunProgramWith([&] {
+        std::optional<testing::THeldKey> enter;
+        const testing::TWhenModal inDialog(
+            *Form3, [] { Form3->Close(); }, testing::TWhenModal::EveryShowing);
+        const testing::TWhenModal inGame(*Form2, [&] {
+            WaitFor([&] { return enter->Done(); });
+            inGameAfterTheKey = Form2->Visible() && GetActiveWindow() == Form2->Handle();
+            Form2->Close();
+        });
+        enter.emplace(VK_RETURN);
+        WaitFor([&] { return inGame.Done() && !Form2->Visible(); });
+        dialogShowings = inDialog.Count();
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(inGameAfterTheKey);
+    EXPECT_EQ(dialogShowings, 0);
     EXPECT_TRUE(catcher.Boxes().empty());
 }
 

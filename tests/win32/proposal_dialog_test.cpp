@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "layout_checks.h"
+#include "row_name.h"
+#include "rules/handlers.h"
 #include "runtime/resources.h"
 #include "win32/forms/proposal_dialog.h"
 #include "win32/toolkit/application.h"
 #include "win32/toolkit/text.h"
 #include "win32_support.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,8 @@ namespace {
 
 using testing::RunModal;
 using testing::TBoxCatcher;
+using testing::Type;
+using win32::mrCancel;
 
 // The application object and the dialog, as the program has them.
 struct DialogRig {
@@ -23,7 +29,76 @@ struct DialogRig {
 };
 
 // What the dialog does with the player's keys, clicks and pastes is played by the behaviour
-// scenarios (tests/behaviour) on both front ends; here, what only the Win32 dialog shows.
+// scenarios (tests/behaviour) on both front ends; here, what only the Win32 dialog shows: its
+// field's own paste message, which Shift+Insert and the context menu's Paste both send.
+
+// ---- What a paste puts into the field ----
+
+// Puts `text` on the clipboard, as another program's copy does.
+void CopyToClipboard(const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(data), text.c_str(), bytes);
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+}
+
+struct PasteRow {
+    std::string name;
+    std::wstring typed; // before the paste
+    std::wstring pasted;
+    std::string field;
+};
+
+void PrintTo(const PasteRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Win32ProposalPaste : public ::testing::TestWithParam<PasteRow> {};
+
+// Shift+Insert and the context menu's Paste both send the field WM_PASTE.
+TEST_P(Win32ProposalPaste, KeepsWhatTypingTheTextWouldHaveKept) {
+    DialogRig rig;
+    TBoxCatcher catcher;
+    std::string field;
+    CopyToClipboard(GetParam().pasted);
+    RunModal(rig.Dialog, [&] {
+        Type(GetParam().typed);
+        SendMessageW(rig.Dialog.Edit1->Handle(), WM_PASTE, 0, 0);
+        field = rig.Dialog.Edit1->Text();
+    });
+    EXPECT_EQ(field, GetParam().field);
+    EXPECT_TRUE(catcher.Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Win32ProposalPaste,
+    ::testing::Values(PasteRow{"SmallLettersBecomeCapitals", L"", L"maison", "MAISON"},
+                      PasteRow{"AccentsFoldAndBlanksDigitsAndSignsGo", L"",
+                               L" d\u00E9j\u00E0-vu 2 \u0151\u20AC\r\n", "DEJVU"},
+                      PasteRow{"GoesInAfterTheTypedLetters", L"zo", L"o", "ZOO"},
+                      PasteRow{"NothingLeftAddsNothing", L"zoo", L" 12 ", "ZOO"}),
+    ::vorla::testing::RowName());
+
+TEST(Win32ProposalDialog, APasteThatLeavesNothingLeavesOkRefusingTheEmptyField) {
+    DialogRig rig;
+    Proposal = "EARLIER";
+    TBoxCatcher catcher;
+    std::string field = "unread";
+    CopyToClipboard(L" \t- 42 ");
+    const win32::TModalResult result = RunModal(rig.Dialog, [&] {
+        SendMessageW(rig.Dialog.Edit1->Handle(), WM_PASTE, 0, 0);
+        field = rig.Dialog.Edit1->Text();
+        testing::Click(rig.Dialog.BitBtn1->Handle());
+    });
+    EXPECT_EQ(result, mrCancel); // closed by the test afterwards
+    EXPECT_EQ(field, "");
+    EXPECT_EQ(Proposal, "EARLIER");
+    EXPECT_EQ(catcher.Texts(), std::vector<std::string>{BlankProposalMessage});
+}
 
 // The dialog is made at start-up but gets its window when first shown: until then its field and
 // captions read as set, and the first showing starts empty all the same.

@@ -48,6 +48,56 @@ void Press(UINT virtualKey) {
     Pump();
 }
 
+namespace {
+
+std::map<UINT_PTR, THeldKey*> heldKeys;
+
+} // namespace
+
+THeldKey::THeldKey(UINT virtualKey, int repeats)
+    : key_(virtualKey)
+    , repeats_(repeats) {
+    timer_ = SetTimer(nullptr, 0, 10, Tick);
+    heldKeys[timer_] = this;
+}
+
+THeldKey::~THeldKey() {
+    KillTimer(nullptr, timer_);
+    heldKeys.erase(timer_);
+}
+
+void CALLBACK THeldKey::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (const auto found = heldKeys.find(timer); found != heldKeys.end()) {
+        found->second->Next();
+    }
+}
+
+void THeldKey::Next() {
+    if (sent_ > repeats_ + 1) {
+        done_ = true; // the release posted last tick has been handled: timers come after it
+        KillTimer(nullptr, timer_);
+        return;
+    }
+    HWND target = GetFocus();
+    if (target == nullptr) {
+        target = GetActiveWindow();
+    }
+    if (target == nullptr) {
+        return; // between two windows: the key goes on to whichever comes
+    }
+    const auto scan = static_cast<LPARAM>(MapVirtualKeyW(key_, MAPVK_VK_TO_VSC)) << 16;
+    const LPARAM wasDown = LPARAM{KF_REPEAT} << 16;
+    const LPARAM up = LPARAM{KF_UP} << 16;
+    if (sent_ == 0) {
+        PostMessageW(target, WM_KEYDOWN, key_, scan | 1);
+    } else if (sent_ <= repeats_) {
+        PostMessageW(target, WM_KEYDOWN, key_, scan | wasDown | 1);
+    } else {
+        PostMessageW(target, WM_KEYUP, key_, scan | wasDown | up | 1);
+    }
+    ++sent_;
+}
+
 void Click(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
@@ -160,6 +210,15 @@ TCaughtBox Describe(HWND box) {
     }
     return caught;
 }
+
+} // namespace
+
+int BoxesUp() {
+    const std::vector<HWND> windows = ProgramWindows();
+    return static_cast<int>(std::count_if(windows.begin(), windows.end(), IsMessageBox));
+}
+
+namespace {
 
 HWND OkButton(HWND box) {
     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
@@ -274,9 +333,10 @@ bool TBoxCatcher::Answer(TBoxAnswer answer) {
 
 // ---- TWhenModal, RunModal ----
 
-TWhenModal::TWhenModal(win32::TForm& form, std::function<void()> action)
+TWhenModal::TWhenModal(win32::TForm& form, std::function<void()> action, TShowings showings)
     : form_(form)
-    , action_(std::move(action)) {
+    , action_(std::move(action))
+    , showings_(showings) {
     timer_ = SetTimer(nullptr, 0, 10, Tick);
     liveWatches[timer_] = this;
 }
@@ -292,12 +352,20 @@ void CALLBACK TWhenModal::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
         return;
     }
     TWhenModal& watch = *found->second;
-    if (watch.done_ || !watch.form_.IsModal() || !watch.form_.Visible() ||
-        win32::TForm::TopModalForm() != &watch.form_ || GetActiveWindow() != watch.form_.Handle()) {
+    if (!watch.form_.IsModal()) {
+        watch.ranInThisShowing_ = false;
+    }
+    if (watch.done_ || watch.ranInThisShowing_ || !watch.form_.IsModal() ||
+        !watch.form_.Visible() || win32::TForm::TopModalForm() != &watch.form_ ||
+        GetActiveWindow() != watch.form_.Handle()) {
         return;
     }
-    watch.done_ = true;
-    KillTimer(nullptr, timer);
+    watch.ranInThisShowing_ = true;
+    ++watch.count_;
+    if (watch.showings_ == FirstShowing) {
+        watch.done_ = true;
+        KillTimer(nullptr, timer);
+    }
     watch.action_();
 }
 

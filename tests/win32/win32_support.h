@@ -24,6 +24,33 @@ void Type(const std::wstring& text);
 // Presses and releases a key (WM_KEYDOWN, WM_KEYUP) on the window that has the focus.
 void Press(UINT virtualKey);
 
+// Holds a key down as a keyboard with auto-repeat does: the press, `repeats` repeats (each with
+// a count of one and the previous-state bit set, as Windows sends them) and the release, one a
+// timer tick after the other, each posted to the window that has the focus at its time (else the
+// active window), from whatever message loop runs then: the repeats of a key that opens a window
+// or a box go there, as the keyboard's would. They pass through TranslateMessage as real ones
+// do, so that a letter's press and repeats type its character.
+class THeldKey {
+public:
+    explicit THeldKey(UINT virtualKey, int repeats = 4);
+    ~THeldKey();
+    THeldKey(const THeldKey&) = delete;
+    THeldKey& operator=(const THeldKey&) = delete;
+
+    // The release has been posted and handled.
+    bool Done() const { return done_; }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD);
+    void Next();
+
+    UINT key_;
+    int repeats_;
+    int sent_ = 0;
+    bool done_ = false;
+    UINT_PTR timer_ = 0;
+};
+
 // A mouse click in the middle of `window`.
 void Click(HWND window);
 
@@ -84,21 +111,28 @@ private:
 };
 
 // Runs `action` once, from inside the modal loop of `form`, as soon as the form is shown and
-// active. Set it up before whatever opens the form.
+// active; with EveryShowing, once in each showing of the form while the watch lives. Set it up
+// before whatever opens the form.
 class TWhenModal {
 public:
-    TWhenModal(win32::TForm& form, std::function<void()> action);
+    enum TShowings { FirstShowing, EveryShowing };
+    TWhenModal(win32::TForm& form, std::function<void()> action, TShowings showings = FirstShowing);
     ~TWhenModal();
     TWhenModal(const TWhenModal&) = delete;
     TWhenModal& operator=(const TWhenModal&) = delete;
     bool Done() const { return done_; }
+    // The showings in which the action ran.
+    int Count() const { return count_; }
 
 private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
     win32::TForm& form_;
     std::function<void()> action_;
+    TShowings showings_;
     UINT_PTR timer_ = 0;
     bool done_ = false;
+    bool ranInThisShowing_ = false;
+    int count_ = 0;
 };
 
 // Shows `form` modally and runs `whileShown` inside its modal loop once it is visible and active.
@@ -108,6 +142,9 @@ win32::TModalResult RunModal(win32::TForm& form, const std::function<void()>& wh
 
 // The windows of this program at the top level (the system's input-method windows left out).
 std::vector<HWND> ProgramWindows();
+
+// How many message boxes of the program are up.
+int BoxesUp();
 
 // The icon that `window`'s caption bar and taskbar entry show, ICON_BIG or ICON_SMALL: its own
 // (WM_GETICON), else its window class's. Null when it has neither (the system's default shows).

@@ -3,12 +3,24 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace vorla {
 namespace {
 
 QPoint ToQt(TPoint p) {
     return {p.X, p.Y};
+}
+
+// Draws `picture` at its own size with its edges on whole device pixels. On a screen scaled by a
+// fraction (1.25) a picture's edge falls inside a pixel, which neither of two neighbouring
+// pictures would then cover; rounded the same way, each edge is where its neighbour's begins.
+void DrawOnWholePixels(QPainter& painter, QPoint at, const QPixmap& picture) {
+    const QTransform device = painter.deviceTransform();
+    const QRectF exact = device.mapRect(QRectF(at, picture.deviceIndependentSize()));
+    const QRectF whole(QPointF(std::round(exact.left()), std::round(exact.top())),
+                       QPointF(std::round(exact.right()), std::round(exact.bottom())));
+    painter.drawPixmap(device.inverted().mapRect(whole), picture, QRectF(picture.rect()));
 }
 
 } // namespace
@@ -56,7 +68,7 @@ void TCanvas::Apply(QPainter& painter, const TDrawCommand& command, const QPixma
     }
     case TDrawOp::Draw:
         if (!picture.isNull()) {
-            painter.drawPixmap(ToQt(command.P1), picture);
+            DrawOnWholePixels(painter, ToQt(command.P1), picture);
         }
         break;
     }

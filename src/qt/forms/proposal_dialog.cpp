@@ -31,6 +31,7 @@ TForm3::TForm3()
         FormShow();
     };
     platform::SetOnKeyPress(Edit1, [this](char& key) { Edit1KeyPress(key); });
+    platform::SetOnPaste(Edit1, [](std::string& text) { text = FilterProposalText(text); });
     platform::SetOnClick(BitBtn1, [this] { BitBtn1Click(); });
 }
 

@@ -6,6 +6,7 @@
 #include "win32/forms/proposal_dialog.h"
 #include "win32/forms/title_window.h"
 #include "win32/toolkit/application.h"
+#include "win32/toolkit/dpi.h"
 #include "win32/toolkit/message_boxes.h"
 
 #include <cstdlib>
@@ -40,6 +41,9 @@ struct TWindowReferences {
 } // namespace
 
 int RunProgram() {
+    // Before any window: each window is drawn at its own monitor's DPI, not enlarged by the
+    // system.
+    DeclareDpiAwareness();
     InitCommonControls();
     // Before any window is made. The game reads plain letters, A to Z, and the dialog's field
     // keeps only those: an input method, which composes other scripts, would give it nothing to

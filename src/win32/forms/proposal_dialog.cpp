@@ -28,6 +28,9 @@ TForm3::TForm3()
     Edit1->OnKeyPress = [this](char& key) {
         Edit1KeyPress(key);
     };
+    Edit1->OnPaste = [](std::string& text) {
+        text = FilterProposalText(text);
+    };
     BitBtn1->OnClick = [this] {
         BitBtn1Click();
     };

@@ -9,8 +9,8 @@ namespace vorla::win32 {
 // The proposal dialog: a borderless yellow box with a red frame in which the player types a whole
 // word for the current question. Shown modally by the game window; closes with mrOk once a
 // non-blank text has been accepted into Proposal (rules/handlers.h), or with mrCancel
-// ("Annuler", Esc, a close request). Typed characters pass FilterProposalKey, so the field only
-// ever receives "A" to "Z" from the keyboard; pasted text arrives unfiltered.
+// ("Annuler", Esc, a close request). Typed characters pass FilterProposalKey and pasted text
+// FilterProposalText, so the field only ever holds "A" to "Z".
 class TForm3 : public TForm {
 public:
     TForm3();

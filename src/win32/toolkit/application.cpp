@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/toolkit/application.h"
 
+#include "win32/toolkit/key_gate.h"
 #include "win32/toolkit/message_boxes.h"
 #include "win32/toolkit/text.h"
 
@@ -44,10 +45,12 @@ TApplication::TApplication() {
     }
     current = this;
     BecomeOwner();
+    TKeyGate::Acquire();
 }
 
 TApplication::~TApplication() {
     forms_.clear(); // every form is owned by the application window: they go first
+    TKeyGate::Release();
     current = nullptr;
     StopOwning();
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/toolkit/canvas.h"
 
+#include "win32/toolkit/dpi.h"
 #include "win32/toolkit/pictures.h"
 
 namespace vorla::win32 {
@@ -46,9 +47,12 @@ private:
 } // namespace
 
 void TCanvas::Replay(HDC dc, std::span<const TDrawCommand> commands, const TBitmap* picture) {
-    TDrawingTools tools(dc, penColor_, penWidth_, brushClear_);
+    const auto scaled = [this](int value) {
+        return Scaled(value, dpi_);
+    };
+    TDrawingTools tools(dc, penColor_, scaled(penWidth_), brushClear_);
     POINT previous{};
-    MoveToEx(dc, penPos_.x, penPos_.y, &previous);
+    MoveToEx(dc, scaled(penPos_.x), scaled(penPos_.y), &previous);
     for (const TDrawCommand& command : commands) {
         switch (command.Op) {
         case TDrawOp::BrushStyle:
@@ -57,29 +61,34 @@ void TCanvas::Replay(HDC dc, std::span<const TDrawCommand> commands, const TBitm
             break;
         case TDrawOp::PenColor:
             penColor_ = RGB(command.Color.Red, command.Color.Green, command.Color.Blue);
-            tools.SetPen(penColor_, penWidth_);
+            tools.SetPen(penColor_, scaled(penWidth_));
             break;
         case TDrawOp::PenWidth:
             penWidth_ = command.Width;
-            tools.SetPen(penColor_, penWidth_);
+            tools.SetPen(penColor_, scaled(penWidth_));
             break;
         case TDrawOp::MoveTo:
-            MoveToEx(dc, command.P1.X, command.P1.Y, nullptr);
+            penPos_ = POINT{command.P1.X, command.P1.Y};
+            MoveToEx(dc, scaled(command.P1.X), scaled(command.P1.Y), nullptr);
             break;
         case TDrawOp::LineTo:
-            LineTo(dc, command.P1.X, command.P1.Y);
+            penPos_ = POINT{command.P1.X, command.P1.Y};
+            LineTo(dc, scaled(command.P1.X), scaled(command.P1.Y));
             break;
         case TDrawOp::Ellipse:
-            Ellipse(dc, command.P1.X, command.P1.Y, command.P2.X, command.P2.Y);
+            Ellipse(dc, scaled(command.P1.X), scaled(command.P1.Y), scaled(command.P2.X),
+                    scaled(command.P2.Y));
             break;
         case TDrawOp::Draw:
             if (picture != nullptr) {
-                picture->Draw(dc, command.P1.X, command.P1.Y);
+                const int left = scaled(command.P1.X);
+                const int top = scaled(command.P1.Y);
+                picture->Draw(dc, left, top, scaled(command.P1.X + picture->Width()) - left,
+                              scaled(command.P1.Y + picture->Height()) - top);
             }
             break;
         }
     }
-    GetCurrentPositionEx(dc, &penPos_);
     MoveToEx(dc, previous.x, previous.y, nullptr);
 }
 

@@ -18,9 +18,16 @@ class TBitmap;
 // (0, 0). Pens are GDI's solid geometric pens (round ends and joins); the clear brush is the
 // hollow brush, so an ellipse is only outlined. Draw(P1) draws the picture given to Replay at its
 // own size, its top-left corner at P1 (nothing without a picture).
+//
+// The commands are given at 96 dots per inch; the canvas draws them at its DPI (its form's):
+// every coordinate and pen width scaled, each picture stretched, smoothed, between its corners'
+// scaled places, so that pictures side by side still meet without a gap.
 class TCanvas {
 public:
     void Replay(HDC dc, std::span<const TDrawCommand> commands, const TBitmap* picture = nullptr);
+
+    int Dpi() const { return dpi_; }
+    void SetDpi(int dpi) { dpi_ = dpi; }
 
     COLORREF PenColor() const { return penColor_; }
     int PenWidth() const { return penWidth_; }
@@ -31,7 +38,8 @@ private:
     COLORREF penColor_ = RGB(0, 0, 0);
     int penWidth_ = 1;
     bool brushClear_ = false;
-    POINT penPos_{0, 0};
+    POINT penPos_{0, 0}; // at 96 dots per inch
+    int dpi_ = 96;
 };
 
 } // namespace vorla::win32

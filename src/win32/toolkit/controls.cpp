@@ -35,6 +35,12 @@ void TControl::SetVisible(bool visible) {
     visible_ = visible;
 }
 
+RECT TControl::DeviceRect() const {
+    const int dpi = parent_.Dpi();
+    return RECT{Scaled(bounds_.left, dpi), Scaled(bounds_.top, dpi), Scaled(bounds_.right, dpi),
+                Scaled(bounds_.bottom, dpi)};
+}
+
 void TGraphicControl::SetBounds(int left, int top, int width, int height) {
     // A hidden control is painted at neither place: nothing to paint again (the game window's
     // tile takes its size in the middle of a paint).
@@ -56,7 +62,8 @@ void TGraphicControl::Invalidate() const {
     // Before the form's window exists there is nothing to paint again: it is painted whole once
     // made and shown.
     if (parent_.HandleAllocated()) {
-        InvalidateRect(parent_.Handle(), &bounds_, FALSE);
+        const RECT shown = DeviceRect();
+        InvalidateRect(parent_.Handle(), &shown, FALSE);
     }
 }
 
@@ -79,12 +86,26 @@ void TLabel::SetCaption(std::string_view caption) {
 
 void TLabel::Paint(HDC dc) const {
     const std::wstring text = Widen(caption_);
-    const HGDIOBJ old = SelectObject(dc, font_->Handle());
+    const int dpi = parent_.Dpi();
+    const HGDIOBJ old = SelectObject(dc, font_->Handle(dpi));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, color_);
     SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    TextOutW(dc, Left(), Top(), text.c_str(), static_cast<int>(text.size()));
+    TextOutW(dc, Scaled(Left(), dpi), Scaled(Top(), dpi), text.c_str(),
+             static_cast<int>(text.size()));
     SelectObject(dc, old);
+}
+
+RECT TLabel::DeviceRect() const {
+    const int dpi = parent_.Dpi();
+    if (dpi == DesignDpi) {
+        return bounds_;
+    }
+    // The face and its widths change with the DPI: the text takes the room it takes.
+    const SIZE size = TextSize(*font_, caption_, dpi);
+    const int left = Scaled(Left(), dpi);
+    const int top = Scaled(Top(), dpi);
+    return RECT{left, top, left + size.cx, top + size.cy};
 }
 
 // ---- TShape ----
@@ -98,10 +119,13 @@ TShape::TShape(TControlParent& parent, int left, int top, int width, int height,
 
 void TShape::Paint(HDC dc) const {
     const HBRUSH brush = CreateSolidBrush(brushColor_);
-    const HPEN pen = penWidth_ > 0 ? CreatePen(PS_INSIDEFRAME, penWidth_, penColor_) : nullptr;
+    const HPEN pen = penWidth_ > 0
+                         ? CreatePen(PS_INSIDEFRAME, Scaled(penWidth_, parent_.Dpi()), penColor_)
+                         : nullptr;
     const HGDIOBJ oldBrush = SelectObject(dc, brush);
     const HGDIOBJ oldPen = SelectObject(dc, pen != nullptr ? pen : GetStockObject(NULL_PEN));
-    Rectangle(dc, bounds_.left, bounds_.top, bounds_.right, bounds_.bottom);
+    const RECT shown = DeviceRect();
+    Rectangle(dc, shown.left, shown.top, shown.right, shown.bottom);
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
     if (pen != nullptr) {
@@ -121,7 +145,8 @@ void TImage::SetPicture(TBitmap picture) {
 }
 
 void TImage::Paint(HDC dc) const {
-    picture_.Draw(dc, Left(), Top());
+    const RECT shown = DeviceRect();
+    picture_.Draw(dc, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top);
 }
 
 // ---- TWinControl ----
@@ -155,9 +180,11 @@ void TWinControl::CreateHandle() {
         return;
     }
     const DWORD visible = visible_ ? WS_VISIBLE : 0;
-    handle_ = CreateWindowExW(
-        exStyle_, className_, Widen(text_).c_str(), CreationStyle() | WS_CHILD | visible, Left(),
-        Top(), Width(), Height(), parent_.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    const RECT shown = DeviceRect();
+    handle_ = CreateWindowExW(exStyle_, className_, Widen(text_).c_str(),
+                              CreationStyle() | WS_CHILD | visible, shown.left, shown.top,
+                              shown.right - shown.left, shown.bottom - shown.top, parent_.Handle(),
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
     if (handle_ == nullptr) {
         return; // a control without a window: the form shows without it
     }
@@ -175,7 +202,16 @@ TWinControl* TWinControl::FromHandle(HWND window) {
 void TWinControl::SetBounds(int left, int top, int width, int height) {
     TControl::SetBounds(left, top, width, height);
     if (handle_ != nullptr) {
-        MoveWindow(handle_, left, top, width, height, TRUE);
+        const RECT shown = DeviceRect();
+        MoveWindow(handle_, shown.left, shown.top, shown.right - shown.left,
+                   shown.bottom - shown.top, TRUE);
+    }
+}
+
+void TWinControl::DpiChanged() {
+    if (handle_ != nullptr) {
+        SetBounds(Left(), Top(), Width(), Height());
+        SendFont();
     }
 }
 
@@ -193,7 +229,8 @@ void TWinControl::SetFont(TFontRef font) {
 
 void TWinControl::SendFont() const {
     if (handle_ != nullptr && font_ != nullptr) {
-        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_->Handle()), TRUE);
+        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_->Handle(parent_.Dpi())),
+                     TRUE);
     }
 }
 
@@ -304,9 +341,14 @@ TBitBtn::TBitBtn(TControlParent& parent, int left, int top, int width, int heigh
 
 const TGlyph& TBitBtn::Glyph() const {
     if (!glyph_) {
-        glyph_.emplace(glyphName_, 2);
+        glyph_.emplace(glyphName_, 2, parent_.Dpi());
     }
     return *glyph_;
+}
+
+void TBitBtn::DpiChanged() {
+    glyph_.reset(); // made again at the new DPI when next drawn
+    TButton::DpiChanged();
 }
 
 TBitBtn::TLayout TBitBtn::Layout(HDC dc) const {
@@ -314,10 +356,14 @@ TBitBtn::TLayout TBitBtn::Layout(HDC dc) const {
     SIZE text{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
     const TGlyph& glyph = Glyph();
-    const int glyphWidth = glyph.Empty() ? 0 : glyph.Width() + Spacing;
-    const int left = (Width() - glyphWidth - text.cx) / 2;
-    return TLayout{POINT{left, (Height() - glyph.Height()) / 2},
-                   POINT{left + glyphWidth, (Height() - text.cy) / 2}};
+    const int dpi = parent_.Dpi();
+    const int glyphWidth = glyph.Empty() ? 0 : glyph.Width() + Scaled(Spacing, dpi);
+    const RECT shown = DeviceRect();
+    const int width = shown.right - shown.left;
+    const int height = shown.bottom - shown.top;
+    const int left = (width - glyphWidth - text.cx) / 2;
+    return TLayout{POINT{left, (height - glyph.Height()) / 2},
+                   POINT{left + glyphWidth, (height - text.cy) / 2}};
 }
 
 void TBitBtn::Draw(const DRAWITEMSTRUCT& item) const {
@@ -366,7 +412,8 @@ void TBitBtn::Draw(const DRAWITEMSTRUCT& item) const {
 
     if (focused && (item.itemState & ODS_NOFOCUSRECT) == 0) {
         RECT focus = item.rcItem;
-        InflateRect(&focus, -4, -4);
+        const int inset = Scaled(4, parent_.Dpi());
+        InflateRect(&focus, -inset, -inset);
         DrawFocusRect(dc, &focus);
     }
 }
@@ -380,6 +427,38 @@ TEdit::TEdit(TControlParent& parent, int left, int top, int width, int height,
 
 void TEdit::WindowCreated() {
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0); // no limit of its own
+}
+
+LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PASTE && OnPaste) {
+        if ((GetWindowLongPtrW(Handle(), GWL_STYLE) & ES_READONLY) == 0) {
+            Paste();
+        }
+        return 0;
+    }
+    return TWinControl::HandleMessage(message, wParam, lParam);
+}
+
+void TEdit::Paste() {
+    if (!OpenClipboard(Handle())) {
+        return;
+    }
+    std::string text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
+        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+            for (const wchar_t* c = characters; *c != L'\0'; ++c) {
+                if (const std::optional<char> code = CodeOfCharacter(*c)) {
+                    text += *code;
+                }
+            }
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    if (text.empty() || !RunHandler([&] { OnPaste(text); }) || text.empty()) {
+        return;
+    }
+    SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Widen(text).c_str()));
 }
 
 } // namespace vorla::win32

@@ -28,6 +28,8 @@ public:
     // Whether the form's window exists: a form makes it when first shown (TForm).
     virtual bool HandleAllocated() const = 0;
     virtual const TFontRef& Font() const = 0;
+    // The DPI the form's window is laid out at: its monitor's once the window exists.
+    virtual int Dpi() const = 0;
     // Gives `control` the focus, now if the form is active, else once it is.
     virtual void SetActiveControl(TWinControl* control) = 0;
     // Told by a control that took the focus.
@@ -45,7 +47,8 @@ protected:
 std::string WindowText(HWND window);
 
 // A control of a form, placed in the form's client area. Every control belongs to one form,
-// which creates it (TForm::Add) and destroys it.
+// which creates it (TForm::Add) and destroys it. Places and sizes are given at 96 dots per inch;
+// the control shows them scaled to its form's DPI.
 class TControl {
 public:
     explicit TControl(TControlParent& parent)
@@ -67,6 +70,9 @@ public:
 
     bool Visible() const { return visible_; }
     virtual void SetVisible(bool visible);
+
+    // The bounds at the form's DPI, in the form's client pixels.
+    virtual RECT DeviceRect() const;
 
 protected:
     TControlParent& parent_;
@@ -99,6 +105,8 @@ public:
     const TFont& Font() const { return *font_; }
 
     void Paint(HDC dc) const override;
+    // Its text's own size in the font made for the form's DPI.
+    RECT DeviceRect() const override;
 
 private:
     std::string caption_;
@@ -148,6 +156,8 @@ public:
     bool HandleAllocated() const { return handle_ != nullptr; }
     // Makes the window, if not made yet; the form's window must exist. The form calls it.
     void CreateHandle();
+    // Places the window and gives it its font again, at the form's new DPI. The form calls it.
+    virtual void DpiChanged();
 
     void SetBounds(int left, int top, int width, int height) override;
     void SetVisible(bool visible) override;
@@ -227,10 +237,13 @@ public:
             std::string_view caption, std::string_view glyph);
 
     // Read from its resource when first needed (the first drawing, as a rule): the dialog is
-    // made at start-up but first shown much later, if ever.
+    // made at start-up but first shown much later, if ever. At the form's DPI.
     const TGlyph& Glyph() const;
 
-    // Where the glyph and the caption go in a button of `width` x `height` (client pixels).
+    void DpiChanged() override;
+
+    // Where the glyph and the caption go in the button at its form's DPI (client pixels), with
+    // the caption in the font selected into `dc`.
     struct TLayout {
         POINT Glyph;
         POINT Caption;
@@ -240,15 +253,19 @@ public:
     // Draws the button (the form hands it WM_DRAWITEM).
     void Draw(const DRAWITEMSTRUCT& item) const;
 
-    static constexpr int Spacing = 4; // between the glyph and the caption
+    static constexpr int Spacing = 4; // between the glyph and the caption, at 96 dots per inch
 
 private:
     std::string glyphName_;
     mutable std::optional<TGlyph> glyph_;
 };
 
+// A paste handler: `text` is the pasted text in Windows-1252 (characters without a code left
+// out), which the handler may replace; what it leaves replaces the field's selection.
+using TPasteHandler = std::function<void(std::string& text)>;
+
 // The one-line edit field of the system. Typed characters go through OnKeyPress before the field
-// sees them; pasting (Shift+Insert, the context menu) does not.
+// sees them; a pasted text (Shift+Insert, the context menu: WM_PASTE) through OnPaste, when set.
 class TEdit : public TWinControl {
 public:
     TEdit(TControlParent& parent, int left, int top, int width, int height, std::string_view text);
@@ -256,8 +273,14 @@ public:
     using TWinControl::SetText;
     using TWinControl::Text;
 
+    TPasteHandler OnPaste;
+
 protected:
     void WindowCreated() override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Paste();
 };
 
 } // namespace vorla::win32

@@ -5,26 +5,44 @@
 
 namespace vorla::win32 {
 
+TFont::TFont(std::string_view face, int pixelHeight, bool bold, bool ansi)
+    : face_(Widen(face))
+    , pixelHeight_(pixelHeight)
+    , bold_(bold)
+    , ansi_(ansi) {}
+
 TFont::~TFont() {
-    if (handle_ != nullptr) {
-        DeleteObject(handle_);
+    for (const auto& [dpi, handle] : handles_) {
+        if (handle != nullptr) {
+            DeleteObject(handle);
+        }
     }
 }
 
-TFontRef MakeFont(std::string_view face, int pixelHeight, bool bold, bool ansi) {
+HFONT TFont::Handle(int dpi) const {
+    if (const auto made = handles_.find(dpi); made != handles_.end()) {
+        return made->second;
+    }
     LOGFONTW font{};
-    font.lfHeight = -pixelHeight; // negative: the character height, without internal leading
-    font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-    font.lfCharSet = static_cast<BYTE>(ansi ? ANSI_CHARSET : DEFAULT_CHARSET);
+    font.lfHeight = -Scaled(pixelHeight_, dpi); // negative: the character height alone
+    font.lfWeight = bold_ ? FW_BOLD : FW_NORMAL;
+    font.lfCharSet = static_cast<BYTE>(ansi_ ? ANSI_CHARSET : DEFAULT_CHARSET);
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     font.lfQuality = DEFAULT_QUALITY;
-    const bool fixedPitch = face == "Courier New";
+    const bool fixedPitch = face_ == L"Courier New";
     font.lfPitchAndFamily =
         static_cast<BYTE>(fixedPitch ? (FIXED_PITCH | FF_MODERN) : (VARIABLE_PITCH | FF_SWISS));
-    const std::wstring name = Widen(face);
-    lstrcpynW(font.lfFaceName, name.c_str(), LF_FACESIZE);
-    return std::make_shared<const TFont>(CreateFontIndirectW(&font));
+    const std::wstring face =
+        dpi != DesignDpi && face_ == L"MS Sans Serif" ? L"Microsoft Sans Serif" : face_;
+    lstrcpynW(font.lfFaceName, face.c_str(), LF_FACESIZE);
+    const HFONT handle = CreateFontIndirectW(&font);
+    handles_.emplace(dpi, handle);
+    return handle;
+}
+
+TFontRef MakeFont(std::string_view face, int pixelHeight, bool bold, bool ansi) {
+    return std::make_shared<const TFont>(face, pixelHeight, bold, ansi);
 }
 
 TFontRef WindowFont() {
@@ -32,10 +50,10 @@ TFontRef WindowFont() {
     return font;
 }
 
-SIZE TextSize(const TFont& font, std::string_view text) {
+SIZE TextSize(const TFont& font, std::string_view text, int dpi) {
     SIZE size{};
     const HDC dc = GetDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, font.Handle());
+    const HGDIOBJ old = SelectObject(dc, font.Handle(dpi));
     const std::wstring wide = Widen(text);
     GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     TEXTMETRICW metrics{};

@@ -1,39 +1,50 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "win32/toolkit/dpi.h"
+
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <windows.h>
 
 namespace vorla::win32 {
 
-// A GDI font, freed with the object.
+// A font as a window names it: `face` at a character height of `pixelHeight` pixels at 96 dots
+// per inch (the letters without the space above them), bold or regular, in the Windows
+// character set (`ansi`) or the default one. Its GDI fonts are made when first asked for, one
+// for each DPI, and freed with the object. Where the face is missing, the system's font mapper
+// picks one of the same kind: fixed pitch for "Courier New", sans-serif for the others.
+//
+// "MS Sans Serif" is a bitmap font, drawn well at 96 dots per inch only: at any other DPI the
+// font is "Microsoft Sans Serif", the scalable face of the same design.
 class TFont {
 public:
-    explicit TFont(HFONT handle)
-        : handle_(handle) {}
+    TFont(std::string_view face, int pixelHeight, bool bold, bool ansi);
     ~TFont();
     TFont(const TFont&) = delete;
     TFont& operator=(const TFont&) = delete;
 
-    HFONT Handle() const { return handle_; }
+    HFONT Handle(int dpi = DesignDpi) const;
 
 private:
-    HFONT handle_;
+    std::wstring face_;
+    int pixelHeight_;
+    bool bold_;
+    bool ansi_;
+    mutable std::map<int, HFONT> handles_;
 };
 
 using TFontRef = std::shared_ptr<const TFont>;
 
-// The font named by a window: `face` at a character height of `pixelHeight` pixels (the
-// letters without the space above them), bold or regular, in the Windows character set
-// (`ansi`) or the default one. Where the face is missing, the system's font mapper picks one of
-// the same kind: fixed pitch for "Courier New", sans-serif for the others.
 TFontRef MakeFont(std::string_view face, int pixelHeight, bool bold = false, bool ansi = false);
 
 // The font of the windows' controls: "MS Sans Serif", 11 pixels, regular.
 TFontRef WindowFont();
 
-// The size of `text` (Windows-1252) written in `font`: its advance width and the font's height.
-SIZE TextSize(const TFont& font, std::string_view text);
+// The size of `text` (Windows-1252) written in `font` at `dpi`: its advance width and the
+// font's height.
+SIZE TextSize(const TFont& font, std::string_view text, int dpi = DesignDpi);
 
 } // namespace vorla::win32

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/toolkit/form.h"
 
+#include "win32/toolkit/dpi.h"
 #include "win32/toolkit/message_boxes.h"
 #include "win32/toolkit/owner_window.h"
 #include "win32/toolkit/text.h"
@@ -92,15 +93,23 @@ HWND TForm::Handle() const {
     return handle_;
 }
 
+RECT TForm::FrameRect() const {
+    RECT bounds{0, 0, Scaled(320, dpi_), Scaled(240, dpi_)};
+    if (clientWidth_ > 0 && clientHeight_ > 0) {
+        bounds = RECT{0, 0, Scaled(clientWidth_, dpi_), Scaled(clientHeight_, dpi_)};
+        AdjustWindowRectForDpi(bounds, style_, 0, dpi_);
+    }
+    return bounds;
+}
+
 void TForm::CreateHandle() {
     if (handle_ != nullptr) {
         return;
     }
-    RECT bounds{0, 0, 320, 240};
-    if (clientWidth_ > 0 && clientHeight_ > 0) {
-        bounds = RECT{0, 0, clientWidth_, clientHeight_};
-        AdjustWindowRectEx(&bounds, style_, FALSE, 0);
-    }
+    // Made at the primary monitor's DPI, where it is centred: its own monitor's, as a rule.
+    dpi_ = SystemDpi();
+    Canvas.SetDpi(dpi_);
+    const RECT bounds = FrameRect();
     const int width = bounds.right - bounds.left;
     const int height = bounds.bottom - bounds.top;
     handle_ = CreateWindowExW(
@@ -109,6 +118,9 @@ void TForm::CreateHandle() {
         width, height, TOwnerWindow::OwnerWindow(), nullptr, GetModuleHandleW(nullptr), this);
     if (handle_ == nullptr) {
         throw std::runtime_error("window could not be created");
+    }
+    if (const int dpi = WindowDpi(handle_); dpi != dpi_) {
+        ApplyDpi(dpi, nullptr);
     }
     // In creation order, which is their order on the surface and the focus order.
     for (const auto& control : controls_) {
@@ -288,11 +300,29 @@ void TForm::SetClientSize(int width, int height) {
     if (handle_ == nullptr) {
         return; // the window is made with it
     }
-    RECT frame{0, 0, width, height};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE)));
+    RECT frame{0, 0, Scaled(width, dpi_), Scaled(height, dpi_)};
+    AdjustWindowRectForDpi(frame, static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE)),
+                           static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE)), dpi_);
     SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::ApplyDpi(int dpi, const RECT* suggested) {
+    dpi_ = dpi;
+    Canvas.SetDpi(dpi);
+    if (suggested != nullptr) {
+        SetWindowPos(handle_, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (clientWidth_ > 0 && clientHeight_ > 0) {
+        SetClientSize(clientWidth_, clientHeight_);
+    }
+    for (const auto& control : controls_) {
+        if (auto* windowed = dynamic_cast<TWinControl*>(control.get())) {
+            windowed->DpiChanged();
+        }
+    }
+    InvalidateRect(handle_, nullptr, FALSE);
 }
 
 void TForm::SetColor(COLORREF color) {
@@ -478,7 +508,8 @@ void TForm::Paint() {
         if (const auto* graphic = dynamic_cast<const TGraphicControl*>(control.get());
             graphic != nullptr && graphic->Visible()) {
             RECT overlap{};
-            if (IntersectRect(&overlap, &graphic->BoundsRect(), &paint.rcPaint)) {
+            const RECT shown = graphic->DeviceRect();
+            if (IntersectRect(&overlap, &shown, &paint.rcPaint)) {
                 graphic->Paint(dc);
             }
         }
@@ -544,6 +575,9 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_CLOSE:
         Close();
+        return 0;
+    case WM_DPICHANGED:
+        ApplyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_SYSCOMMAND:
         // Minimising any window minimises the program, as its one taskbar entry shows.

@@ -62,6 +62,10 @@ struct TFormFrame {
 // cancel button; Tab and Shift+Tab move the focus through the controls that take it, in the
 // order they were made. None of them types a character.
 //
+// DPI: the form is laid out at 96 dots per inch (client size, controls, fonts, the canvas's
+// drawing) and its window shows it scaled to the DPI of its monitor; WM_DPICHANGED (the window
+// moved to another monitor, or the monitor's scale changed) scales it all again.
+//
 // Closing: a modal form closes once ModalResult becomes non-zero (after the handler that set it
 // has returned), or when the system asks it to close (close box, Alt+F4), which gives mrCancel.
 // The main window closed ends the program; any other form is hidden.
@@ -120,6 +124,7 @@ public:
     std::string Caption() const;
     void SetFont(TFontRef font) { font_ = std::move(font); }
     const TFontRef& Font() const override { return font_; }
+    int Dpi() const override { return dpi_; }
 
     // Makes a control of class C on this form; the form owns it.
     template <class C, class... Args> C* Add(Args&&... args) {
@@ -176,6 +181,11 @@ private:
     void CreateHandle();
     void ShowPlaced();
     void Paint();
+    // Lays the form out at `dpi`: its window's size (unless `suggested` gives its new frame), its
+    // controls, its drawing.
+    void ApplyDpi(int dpi, const RECT* suggested);
+    // The window's frame for the client size at the form's DPI.
+    RECT FrameRect() const;
     void FocusOnActivation();
     void SelectNext(bool forward);
     std::vector<TWinControl*> TabOrder() const;
@@ -191,6 +201,7 @@ private:
     COLORREF color_;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
+    int dpi_ = DesignDpi;
     TModalResult modalResult_ = mrNone;
     bool modal_ = false;
     bool main_ = false;

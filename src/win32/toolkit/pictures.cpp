@@ -170,6 +170,26 @@ void TBitmap::Draw(HDC dc, int x, int y) const {
     DeleteDC(source);
 }
 
+void TBitmap::Draw(HDC dc, int x, int y, int width, int height) const {
+    if (width == width_ && height == height_) {
+        Draw(dc, x, y);
+        return;
+    }
+    if (handle_ == nullptr) {
+        return;
+    }
+    const HDC source = CreateCompatibleDC(dc);
+    const HGDIOBJ old = SelectObject(source, handle_);
+    const int oldMode = SetStretchBltMode(dc, HALFTONE);
+    POINT oldOrigin{};
+    SetBrushOrgEx(dc, 0, 0, &oldOrigin); // as HALFTONE asks
+    StretchBlt(dc, x, y, width, height, source, 0, 0, width_, height_, SRCCOPY);
+    SetBrushOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
+    SetStretchBltMode(dc, oldMode);
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
 TBitmap LoadPicture(std::string_view name) {
     TBitmap picture = Decode(FindResource(name, ResourceType::RCData));
     if (picture.Empty()) {
@@ -222,7 +242,33 @@ HBITMAP BitmapOfBytes(ResourceBytes bytes) {
     return bitmap;
 }
 
-TGlyph::TGlyph(std::string_view name, int count) {
+namespace {
+
+// `strip` scaled, smoothed, to `width` x `height`; `strip` itself is freed.
+HBITMAP ScaledStrip(HBITMAP strip, int width, int height) {
+    BITMAP info{};
+    GetObjectW(strip, sizeof info, &info);
+    const HDC screen = GetDC(nullptr);
+    const HBITMAP scaled = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
+    const HDC from = CreateCompatibleDC(nullptr);
+    const HDC to = CreateCompatibleDC(nullptr);
+    const HGDIOBJ oldFrom = SelectObject(from, strip);
+    const HGDIOBJ oldTo = SelectObject(to, scaled);
+    SetStretchBltMode(to, HALFTONE);
+    SetBrushOrgEx(to, 0, 0, nullptr);
+    StretchBlt(to, 0, 0, width, height, from, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+    SelectObject(from, oldFrom);
+    SelectObject(to, oldTo);
+    DeleteDC(from);
+    DeleteDC(to);
+    DeleteObject(strip);
+    return scaled;
+}
+
+} // namespace
+
+TGlyph::TGlyph(std::string_view name, int count, int dpi) {
     HBITMAP strip = nullptr;
     try {
         strip = BitmapOfBytes(FindResource(name, ResourceType::Bitmap));
@@ -236,6 +282,11 @@ TGlyph::TGlyph(std::string_view name, int count) {
     GetObjectW(strip, sizeof info, &info);
     width_ = info.bmWidth / count;
     height_ = info.bmHeight;
+    if (dpi != 96 && width_ > 0) {
+        width_ = MulDiv(width_, dpi, 96);
+        height_ = MulDiv(height_, dpi, 96);
+        strip = ScaledStrip(strip, width_ * count, height_);
+    }
     if (width_ > 0) {
         // The ground is the colour of the bottom-left pixel.
         const HDC dc = CreateCompatibleDC(nullptr);

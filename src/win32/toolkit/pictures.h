@@ -29,6 +29,8 @@ public:
 
     // Draws the whole picture at its own size, its top-left corner at (x, y).
     void Draw(HDC dc, int x, int y) const;
+    // Draws the whole picture into `width` x `height` pixels at (x, y), smoothed when scaled.
+    void Draw(HDC dc, int x, int y, int width, int height) const;
 
 private:
     HBITMAP handle_ = nullptr;
@@ -44,11 +46,12 @@ TBitmap LoadPicture(std::string_view name);
 // A button glyph, freed with the object: the images of a Bitmap resource, `count` of equal
 // width side by side (the first for the enabled button, the second for a disabled one), with
 // the colour of the strip's bottom-left pixel, its ground, drawn transparent. Empty when the
-// resource is missing or no bitmap, so that the button simply shows no glyph.
+// resource is missing or no bitmap, so that the button simply shows no glyph. Scaled, smoothed,
+// from 96 dots per inch to `dpi`.
 class TGlyph {
 public:
     TGlyph() = default;
-    TGlyph(std::string_view name, int count);
+    TGlyph(std::string_view name, int count, int dpi = 96);
     ~TGlyph();
     TGlyph(const TGlyph&) = delete;
     TGlyph& operator=(const TGlyph&) = delete;

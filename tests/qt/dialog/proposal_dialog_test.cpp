@@ -7,23 +7,32 @@
 #include "qt/support/pixels.h"
 #include "qt/support/typing.h"
 #include "qt/toolkit/fonts.h"
+#include "qt/toolkit/windows1252.h"
+#include "row_name.h"
 #include "runtime/resources.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace vorla {
 namespace {
 
 // What the dialog does with the player's keys, clicks and pastes is played by the behaviour
-// scenarios (tests/behaviour) on both front ends; here, where it shows and how it looks.
+// scenarios (tests/behaviour) on both front ends; here, where it shows and how it looks, and the
+// paste of the field's own context menu.
 
 using platform::mrOk;
 using testing::ModalRun;
@@ -84,6 +93,63 @@ TEST_F(ProposalDialogTest, FrameIsRedAroundAYellowInside) {
     EXPECT_TRUE(testing::AllPixels(image, 9, 9, 6, 167, Yellow, &why)) << why.toStdString();
     EXPECT_TRUE(testing::AllPixels(image, 336, 9, 12, 167, Yellow, &why)) << why.toStdString();
 }
+
+// ---- The context menu's Paste ----
+
+// Pastes the clipboard into the field through its context menu, as the player's right click
+// and "Paste" do.
+void PasteByMenu(QLineEdit* field) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
+                            field->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(field, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        paste = action->text().startsWith(QStringLiteral("&Paste")) ? action : paste;
+    }
+    menu->close();
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+}
+
+struct PasteRow {
+    std::string name;
+    QString typed; // before the paste
+    QString pasted;
+    std::string field;
+};
+
+void PrintTo(const PasteRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ProposalPaste : public ProposalDialogTest, public ::testing::WithParamInterface<PasteRow> {};
+
+TEST_P(ProposalPaste, ByTheMenuKeepsWhatTypingTheTextWouldHaveKept) {
+    QGuiApplication::clipboard()->setText(GetParam().pasted);
+    std::string field;
+    const auto run = Show([&] {
+        TypeText(GetParam().typed);
+        PasteByMenu(dialog.Edit1);
+        field = platform::ToWin1252(dialog.Edit1->text());
+        QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+    });
+    EXPECT_EQ(field, GetParam().field);
+    EXPECT_EQ(run.Result, mrOk);
+    EXPECT_EQ(Proposal, GetParam().field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ProposalPaste,
+    ::testing::Values(PasteRow{"BlanksAroundGo", QString(), QStringLiteral("  maison "), "MAISON"},
+                      PasteRow{"AccentsFoldAndSignsGo", QString(),
+                               QStringLiteral("d\u00E9j\u00E0-vu 2 \u0151\u20AC\r\n"), "DEJVU"},
+                      PasteRow{"GoesInAfterTheTypedLetters", QStringLiteral("zo"),
+                               QStringLiteral("o"), "ZOO"},
+                      PasteRow{"NothingLeftStillLeavesTheTypedLetters", QStringLiteral("zoo"),
+                               QStringLiteral(" 12 "), "ZOO"}),
+    testing::RowName());
 
 // ---- Glyphs ----
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The windows on a screen scaled by Qt (QT_SCALE_FACTOR, 1.5 and 2 in the suite, as for 144 and
-// 192 dots per inch): the layout in proportion, the gallows figure where it belongs, the
+// The windows on a screen scaled by Qt (QT_SCALE_FACTOR, 1.25, 1.5 and 2 in the suite, as for 120,
+// 144 and 192 dots per inch): the layout in proportion, the gallows figure where it belongs, the
 // pictures sharp and no text clipped.
 #include "qt/forms/canvas.h"
 #include "qt/forms/proposal_dialog.h"
@@ -107,6 +107,33 @@ TEST(ScaledScreen, FigureStrokesStayWhereTheyBelongScaled) {
         }
     }
     EXPECT_EQ(stray, 0) << "red pixels away from every stroke";
+}
+
+// The tiles cover the whole window at every scale: no pixel of the ground under them shows, not
+// even where a tile's edge falls inside a pixel (at 1.25, 2 x 129 x 1.25 = 322.5).
+TEST(ScaledScreen, TilesCoverEveryPixel) {
+    const QPixmap tile = QPixmap::fromImage(platform::LoadPicture("FOND", ResourceType::RCData));
+    ASSERT_FALSE(tile.isNull());
+    const QColor ground(255, 0, 255); // a colour the tile does not hold
+    QPixmap surface((QSizeF(688, 446) * Scale()).toSize());
+    surface.setDevicePixelRatio(Scale());
+    surface.fill(ground);
+    QPainter painter(&surface);
+    TCanvas canvas;
+    canvas.Replay(painter, TileBackground(688, 446, tile.width(), tile.height()), tile);
+    painter.end();
+    const QImage shown = surface.toImage().convertToFormat(QImage::Format_RGB32);
+    int uncovered = 0;
+    int firstRow = -1;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == ground.rgb()) {
+                ++uncovered;
+                firstRow = firstRow < 0 ? y : firstRow;
+            }
+        }
+    }
+    EXPECT_EQ(uncovered, 0) << "the first in device row " << firstRow;
 }
 
 // A picture drawn from its own pixels, not smoothed: every colour on the screen is one of the
