@@ -4,6 +4,7 @@
 #include "oracle/game_texts.h"
 #include "row_name.h"
 #include "rules/gallows.h"
+#include "rules/handlers.h"
 #include "win32_support.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,11 @@ using win32::mrCancel;
 // (tests/behaviour) on both front ends; here, what only the Win32 window shows.
 
 namespace texts = testing::texts;
+
+// Whether `form` is still up in its modal loop, with nothing deciding it should close.
+bool StillOpen(const win32::TForm& form) {
+    return form.Visible() && form.IsModal() && form.ModalResult() == win32::mrNone;
+}
 
 constexpr COLORREF Red = RGB(255, 0, 0);
 

@@ -273,14 +273,13 @@ public:
             const auto virtualKey =
                 static_cast<UINT>(std::toupper(static_cast<unsigned char>(letter)));
             const LPARAM scan = ScanCode(virtualKey) | 1;
-            const auto character = static_cast<WPARAM>(static_cast<unsigned char>(letter));
-            // Repeats go to whichever window has the focus by then, as the system's do.
+            // Repeats go to whichever window has the focus by then, as the system's do; the
+            // program's message loop makes each key message's character, as it does of the
+            // system's.
             PostMessageW(FocusWindow(), WM_KEYDOWN, virtualKey, scan);
-            PostMessageW(FocusWindow(), WM_CHAR, character, scan);
             testing::Pump();
             for (int repeat = 0; repeat < repeats; ++repeat) {
                 PostMessageW(FocusWindow(), WM_KEYDOWN, virtualKey, scan | WasDown);
-                PostMessageW(FocusWindow(), WM_CHAR, character, scan | WasDown);
                 testing::Pump();
             }
             PostMessageW(FocusWindow(), WM_KEYUP, virtualKey, scan | WasDown | GoingUp);

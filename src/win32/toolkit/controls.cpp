@@ -430,7 +430,12 @@ void TEdit::WindowCreated() {
 }
 
 LRESULT TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_PASTE && OnPaste) {
+    // Wine's field, at least, pastes Shift+Insert without sending itself WM_PASTE: that paste is
+    // made here, through the same filter.
+    const bool shiftInsert =
+        message == WM_KEYDOWN && wParam == VK_INSERT && (GetKeyState(VK_SHIFT) & 0x8000) != 0 &&
+        (GetKeyState(VK_CONTROL) & 0x8000) == 0 && (GetKeyState(VK_MENU) & 0x8000) == 0;
+    if ((message == WM_PASTE || shiftInsert) && OnPaste) {
         if ((GetWindowLongPtrW(Handle(), GWL_STYLE) & ES_READONLY) == 0) {
             Paste();
         }
