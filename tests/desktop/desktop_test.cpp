@@ -287,8 +287,9 @@ TEST_P(HeldLetterTest, GuessesOnce) {
     EXPECT_TRUE(Notices().empty()) << Windows();
 }
 
-const auto HeldKeys = ::testing::Values(HeldKey{"space", "title"}, HeldKey{"Return", "title"},
-                                        HeldKey{"space", "game"}, HeldKey{"Return", "game"});
+const auto HeldKeysOnTitle =
+    ::testing::Values(HeldKey{"space", "title"}, HeldKey{"Return", "title"});
+const auto HeldKeysOnGame = ::testing::Values(HeldKey{"space", "game"}, HeldKey{"Return", "game"});
 
 std::string HeldKeyName(const ::testing::TestParamInfo<std::tuple<TProgramKind, HeldKey>>& info) {
     const HeldKey held = std::get<1>(info.param);
@@ -296,11 +297,23 @@ std::string HeldKeyName(const ::testing::TestParamInfo<std::tuple<TProgramKind, 
            held.Window;
 }
 
-INSTANTIATE_TEST_SUITE_P(Linux, HeldKeyTest,
-                         ::testing::Combine(::testing::Values(TProgramKind::Linux), HeldKeys),
+INSTANTIATE_TEST_SUITE_P(LinuxTitle, HeldKeyTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Linux),
+                                            HeldKeysOnTitle),
                          HeldKeyName);
-INSTANTIATE_TEST_SUITE_P(Windows, HeldKeyTest,
-                         ::testing::Combine(::testing::Values(TProgramKind::Windows), HeldKeys),
+INSTANTIATE_TEST_SUITE_P(LinuxGame, HeldKeyTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Linux), HeldKeysOnGame),
+                         HeldKeyName);
+INSTANTIATE_TEST_SUITE_P(WindowsGame, HeldKeyTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Windows),
+                                            HeldKeysOnGame),
+                         HeldKeyName);
+// Windows: the key opens the game window alone, but under Wine with openbox the game window that
+// a key opens on the title window is not made active (XDriverPlayTest below); the in-process
+// Win32 tests hold Enter on the title window meanwhile.
+INSTANTIATE_TEST_SUITE_P(DISABLED_WindowsTitle, HeldKeyTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Windows),
+                                            HeldKeysOnTitle),
                          HeldKeyName);
 INSTANTIATE_TEST_SUITE_P(Linux, HeldLetterTest, ::testing::Values(TProgramKind::Linux),
                          ProgramTestName);
