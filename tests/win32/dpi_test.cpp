@@ -148,9 +148,9 @@ TEST(Win32Dpi, TheGameWindowIsScaledWithItsFigureAndTiles) {
     // The base: a line 4 pixels wide at 96 dots per inch, with round ends.
     const TGallowsStroke& stroke = GallowsStrokes[0];
     EXPECT_NEAR(base.bottom - base.top, At(4), 1);
-    EXPECT_NEAR((base.top + base.bottom) / 2, At(stroke.First.Y), 1);
-    EXPECT_NEAR(base.left, At(stroke.First.X) - At(4) / 2, 2);
-    EXPECT_NEAR(base.right, At(stroke.Second.X) + At(4) / 2, 2);
+    EXPECT_NEAR((base.top + base.bottom) / 2.0, At(stroke.First.Y), 1);
+    EXPECT_NEAR(base.left, At(stroke.First.X) - At(4) / 2.0, 2);
+    EXPECT_NEAR(base.right, At(stroke.Second.X) + At(4) / 2.0, 2);
     // "Z--" in Courier New of 37 pixels.
     EXPECT_GT(pattern.bottom - pattern.top, At(37) / 2);
     EXPECT_LE(pattern.bottom - pattern.top, At(37) + 1);

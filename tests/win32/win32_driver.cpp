@@ -38,7 +38,7 @@ void CALLBACK TickCalls(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 std::uintptr_t Attention() {
-    std::uintptr_t marker = reinterpret_cast<std::uintptr_t>(GetActiveWindow());
+    auto marker = reinterpret_cast<std::uintptr_t>(GetActiveWindow());
     for (const HWND window : testing::ProgramWindows()) {
         if (IsWindowVisible(window)) {
             marker = marker * 31 + reinterpret_cast<std::uintptr_t>(window);

@@ -48,7 +48,7 @@ QWindow* InputWindow() {
 }
 
 std::uintptr_t Attention() {
-    std::uintptr_t marker = reinterpret_cast<std::uintptr_t>(QApplication::activeModalWidget());
+    auto marker = reinterpret_cast<std::uintptr_t>(QApplication::activeModalWidget());
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible()) {
             marker = marker * 31 + reinterpret_cast<std::uintptr_t>(window);
