@@ -16,9 +16,11 @@ packages_of() {
         qt6-translations-l10n ;;
     # `make test`: the test and benchmark libraries, the desktop-file validators, the French
     # dictionary the word list is made from, windres for the Windows resource script, and a
-    # virtual X display with a window manager for the tests that need a real one.
+    # virtual X display with a window manager for the tests that need a real one (and Xephyr with
+    # xrandr inside it for two monitors side by side).
     test) echo libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream wfrench \
-        binutils-mingw-w64-i686 xvfb xauth openbox xdotool libxtst-dev x11-utils ;;
+        binutils-mingw-w64-i686 xvfb xauth openbox xdotool libxtst-dev x11-utils \
+        xserver-xephyr x11-xserver-utils ;;
     # `make test-package`: building the Debian package and checking it.
     package) echo dpkg-dev lintian man-db ;;
     # `make fuzz`: clang and its libFuzzer run-time.

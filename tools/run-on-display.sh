@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-2.0-or-later
-# run-on-display.sh [--new] [--screen WxHxD] <command> [arguments...]
+# run-on-display.sh [--new] [--screen WxHxD] [--monitors 2] <command> [arguments...]
 #
 # Runs a command (a program, a Windows program under Wine, a timing script, a test run) on a
 # virtual display of its own: Xvfb with openbox as the window manager, both started here and
@@ -11,6 +11,10 @@
 # screen is 1280x800 at 24 bits unless --screen says otherwise. A test program asked only for
 # the list of its cases (--gtest_list_tests) runs without a display. Wine runs without debug
 # output and without offering to install Mono or Gecko. The command's exit status is the script's.
+#
+# --monitors 2 gives two monitors of that size side by side: Xvfb stacks its own screens at one
+# place, so Xephyr runs inside it with two Xinerama heads, which Wine reads (when its registry's
+# X11 Driver key has UseXRandR=N) and which are declared to RandR as two monitors for Qt.
 set -u
 
 WINEDEBUG=-all
@@ -19,9 +23,18 @@ export WINEDEBUG WINEDLLOVERRIDES
 
 new=""
 screen=1280x800x24
+monitors=1
 while [ $# -gt 0 ]; do
     case $1 in
     --new) new=1 ;;
+    --monitors)
+        case ${2:-} in
+        1 | 2) monitors=$2 ;;
+        *) echo "run-on-display.sh: --monitors takes 1 or 2" >&2; exit 2 ;;
+        esac
+        new=1
+        shift
+        ;;
     --screen)
         [ $# -ge 2 ] || { echo "run-on-display.sh: --screen needs a size, e.g. 1600x1200x24" >&2; exit 2; }
         screen=$2
@@ -32,7 +45,7 @@ while [ $# -gt 0 ]; do
     shift
 done
 if [ $# -eq 0 ]; then
-    echo "usage: run-on-display.sh [--new] [--screen WxHxD] <command> [arguments...]" >&2
+    echo "usage: run-on-display.sh [--new] [--screen WxHxD] [--monitors 2] <command> [arguments...]" >&2
     exit 2
 fi
 
@@ -48,33 +61,68 @@ if [ -n "${VORLA_TEST_DISPLAY:-}" ] && [ -z "$new" ]; then
     exec "$@"
 fi
 
-for tool in Xvfb openbox xprop; do
+tools="Xvfb openbox xprop"
+[ "$monitors" = 2 ] && tools="$tools Xephyr xrandr"
+for tool in $tools; do
     command -v "$tool" >/dev/null 2>&1 || { echo "run-on-display.sh: $tool is missing" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
 cleanup() {
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+    [ -n "${xephyr:-}" ] && kill "$xephyr" 2>/dev/null
     [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
 
-# Xvfb picks a free display and writes its number to descriptor 3.
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-tries=0
-until [ -s "$work/display" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 200 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-        echo "run-on-display.sh: Xvfb did not start" >&2
-        cat "$work/xvfb.log" >&2
+# start_server NAME FILE COMMAND...: starts an X server that picks a free display and writes its
+# number to descriptor 3, and waits for that number in FILE.
+start_server() {
+    name=$1
+    file=$2
+    shift 2
+    "$@" -displayfd 3 -nolisten tcp 3>"$file" >"$work/$name.log" 2>&1 &
+    server=$!
+    tries=0
+    until [ -s "$file" ]; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 200 ] || ! kill -0 "$server" 2>/dev/null; then
+            echo "run-on-display.sh: $name did not start" >&2
+            cat "$work/$name.log" >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+}
+
+if [ "$monitors" = 2 ]; then
+    width=${screen%%x*}
+    rest=${screen#*x}
+    height=${rest%%x*}
+    start_server Xvfb "$work/display" Xvfb -screen 0 "$((2 * width))x${height}x24"
+    xvfb=$server
+    DISPLAY=":$(cat "$work/display")" start_server Xephyr "$work/heads" Xephyr +xinerama -noreset \
+        -screen "${width}x${height}+0+0" -screen "${width}x${height}+${width}+0"
+    xephyr=$server
+    DISPLAY=":$(cat "$work/heads")"
+    export DISPLAY
+    # The same two heads as RandR monitors (their size in millimetres at 96 dots per inch): the
+    # first on Xephyr's one output, the second on none. Xephyr runs with -noreset, or it would
+    # forget them when xrandr, its only client yet, leaves.
+    size="${width}/$((width * 254 / 960))x${height}/$((height * 254 / 960))"
+    xrandr --setmonitor first "$size+0+0" default >/dev/null 2>&1 &&
+        xrandr --setmonitor second "$size+${width}+0" none >/dev/null 2>&1 &&
+        [ "$(xrandr --listmonitors 2>/dev/null | head -n 1)" = "Monitors: 2" ] || {
+        echo "run-on-display.sh: the two monitors could not be declared to RandR" >&2
         exit 1
-    fi
-    sleep 0.05
-done
-DISPLAY=":$(cat "$work/display")"
+    }
+else
+    start_server Xvfb "$work/display" Xvfb -screen 0 "$screen"
+    xvfb=$server
+    DISPLAY=":$(cat "$work/display")"
+fi
 VORLA_TEST_DISPLAY=$DISPLAY
 export DISPLAY VORLA_TEST_DISPLAY
 

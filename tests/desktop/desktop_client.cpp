@@ -314,6 +314,26 @@ void TDesktopClient::Click(QPoint where) {
     XFlush(display_);
 }
 
+void TDesktopClient::MovePointer(QPoint where) {
+    // Warped, not moved through XTest, which keeps the pointer on the first of several screens.
+    XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, where.x(), where.y());
+    XFlush(display_);
+    Pause(30);
+}
+
+void TDesktopClient::Drag(QPoint from, QPoint to) {
+    MovePointer(from);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XFlush(display_);
+    constexpr int Steps = 20;
+    for (int step = 1; step <= Steps; ++step) {
+        MovePointer(from + (to - from) * step / Steps);
+    }
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XFlush(display_);
+    Pause(30);
+}
+
 void TDesktopClient::Minimise(Window window) {
     XIconifyWindow(display_, window, DefaultScreen(display_));
     XFlush(display_);
@@ -351,6 +371,54 @@ void TDesktopClient::SetDpi(int dpi) {
                     PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
                     static_cast<int>(resources.size()));
     XSync(display_, False);
+}
+
+QRect TDesktopClient::Desktop() {
+    const int screen = DefaultScreen(display_);
+    return QRect(0, 0, DisplayWidth(display_, screen), DisplayHeight(display_, screen));
+}
+
+QRect TDesktopClient::WorkArea() {
+    QRect area;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, DefaultRootWindow(display_), AtomNamed("_NET_WORKAREA"), 0, 4,
+                           False, XA_CARDINAL, &type, &format, &count, &left, &data) == Success &&
+        data != nullptr && format == 32 && count == 4) {
+        const auto* values = reinterpret_cast<const long*>(data);
+        area = QRect(static_cast<int>(values[0]), static_cast<int>(values[1]),
+                     static_cast<int>(values[2]), static_cast<int>(values[3]));
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return area;
+}
+
+bool TDesktopClient::AddBottomPanel(int height) {
+    const QRect desktop = Desktop();
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = BlackPixel(display_, DefaultScreen(display_));
+    const Window panel =
+        XCreateWindow(display_, DefaultRootWindow(display_), 0, desktop.height() - height,
+                      static_cast<unsigned>(desktop.width()), static_cast<unsigned>(height), 0,
+                      CopyFromParent, InputOutput, CopyFromParent, CWBackPixel, &attributes);
+    const Atom dock = AtomNamed("_NET_WM_WINDOW_TYPE_DOCK");
+    XChangeProperty(display_, panel, AtomNamed("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dock), 1);
+    // left, right, top, bottom, then the edges' spans: the bottom one across the whole width.
+    const std::array<long, 12> strut{0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, desktop.width() - 1};
+    XChangeProperty(display_, panel, AtomNamed("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(strut.data()),
+                    static_cast<int>(strut.size()));
+    XChangeProperty(display_, panel, AtomNamed("_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut.data()), 4);
+    XMapWindow(display_, panel);
+    XSync(display_, False);
+    return WaitUntil([&] { return WorkArea().height() == desktop.height() - height; });
 }
 
 QImage TDesktopClient::Grab(Window window) {

@@ -62,6 +62,10 @@ public:
     // when its key needs it; a keysym on no key of the keyboard is put on a spare key first.
     void TypeKeysym(unsigned long keysym);
     void Click(QPoint where);
+    void MovePointer(QPoint where);
+    // Presses the first button at `from`, moves to `to` in steps, and lets go there: a window
+    // dragged by its caption bar.
+    void Drag(QPoint from, QPoint to);
     // Asks the window manager to minimise `window`, as its minimise box does.
     void Minimise(WindowId window);
     // Asks the window manager to close `window` (_NET_CLOSE_WINDOW), as a taskbar's menu does: it
@@ -74,6 +78,15 @@ public:
     // The screen's resolution as X programs read it (the Xft.dpi resource): set before starting a
     // program, which reads it when it connects.
     void SetDpi(int dpi);
+
+    // The whole desktop (the root window), every monitor's place within it.
+    QRect Desktop();
+    // The part of the desktop the window manager leaves to windows (_NET_WORKAREA).
+    QRect WorkArea();
+    // A panel along the desktop's bottom edge, `height` pixels high, which the window manager
+    // keeps out of the work area (a dock window with a strut), as a taskbar is. False when the
+    // work area does not shrink for it.
+    bool AddBottomPanel(int height);
 
     // The window's client area as the server shows it now.
     QImage Grab(WindowId window);

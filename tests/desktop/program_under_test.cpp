@@ -64,9 +64,44 @@ void RunWineServer(const std::string& winePrefix, const char* option) {
     }
 }
 
-// Sets LogPixels under HKCU\Control Panel\Desktop in the prefix's registry file, which Wine
-// reads when its server starts and writes back when it stops.
-bool WriteLogPixels(const std::string& winePrefix, int dpi, std::string& error) {
+// Sets `value` ("name"=data, as the file holds it) under `key` of the registry file's lines,
+// in place of the value of that name.
+void SetRegistryValue(std::vector<std::string>& lines, const std::string& key,
+                      const std::string& value) {
+    const std::string header = "[" + key + "]";
+    const std::string name = value.substr(0, value.find('=') + 1);
+    std::vector<std::string> out;
+    bool inKey = false;
+    bool written = false;
+    for (const std::string& line : lines) {
+        if (!line.empty() && line[0] == '[') {
+            inKey = line.rfind(header, 0) == 0;
+            out.push_back(line);
+            if (inKey) {
+                out.push_back(value);
+                written = true;
+            }
+            continue;
+        }
+        if (inKey && line.rfind(name, 0) == 0) {
+            continue;
+        }
+        out.push_back(line);
+    }
+    if (!written) {
+        out.emplace_back("");
+        out.push_back(header);
+        out.push_back(value);
+    }
+    lines = std::move(out);
+}
+
+// Writes the screen's settings into the prefix's user registry file, which Wine reads when its
+// server starts and writes back when it stops: the resolution (LogPixels under
+// HKCU\Control Panel\Desktop), and where Wine learns the monitors from (UseXRandR under
+// HKCU\Software\Wine\X11 Driver): RandR, or Xinerama for monitors side by side.
+bool WriteScreenSettings(const std::string& winePrefix, int dpi, TMonitors monitors,
+                         std::string& error) {
     const std::string path = winePrefix + "/user.reg";
     std::ifstream in(path);
     if (!in) {
@@ -79,34 +114,15 @@ bool WriteLogPixels(const std::string& winePrefix, int dpi, std::string& error) 
         lines.push_back(line);
     }
     in.close();
-    std::array<char, 64> value{};
-    std::snprintf(value.data(), value.size(), "\"LogPixels\"=dword:%08x",
+    std::array<char, 64> logPixels{};
+    std::snprintf(logPixels.data(), logPixels.size(), "\"LogPixels\"=dword:%08x",
                   static_cast<unsigned>(dpi));
-    std::vector<std::string> out;
-    bool inDesktop = false;
-    bool written = false;
-    for (const std::string& line : lines) {
-        if (!line.empty() && line[0] == '[') {
-            inDesktop = line.rfind("[Control Panel\\\\Desktop]", 0) == 0;
-            out.push_back(line);
-            if (inDesktop) {
-                out.emplace_back(value.data());
-                written = true;
-            }
-            continue;
-        }
-        if (inDesktop && line.rfind("\"LogPixels\"=", 0) == 0) {
-            continue;
-        }
-        out.push_back(line);
-    }
-    if (!written) {
-        out.emplace_back("");
-        out.emplace_back("[Control Panel\\\\Desktop]");
-        out.emplace_back(value.data());
-    }
+    SetRegistryValue(lines, "Control Panel\\\\Desktop", logPixels.data());
+    SetRegistryValue(lines, "Software\\\\Wine\\\\X11 Driver",
+                     monitors == TMonitors::SideBySide ? "\"UseXRandR\"=\"N\""
+                                                       : "\"UseXRandR\"=\"Y\"");
     std::ofstream file(path, std::ios::trunc);
-    for (const std::string& line : out) {
+    for (const std::string& line : lines) {
         file << line << '\n';
     }
     if (!file) {
@@ -126,7 +142,7 @@ TProgram::~TProgram() {
     Stop();
 }
 
-bool TProgram::Start(TProgramKind kind, int dpi, std::string& error) {
+bool TProgram::Start(TProgramKind kind, int dpi, TMonitors monitors, std::string& error) {
     kind_ = kind;
     if (kind == TProgramKind::Linux) {
         pid_ = Spawn({VORLA_PROGRAM}, "");
@@ -148,7 +164,7 @@ bool TProgram::Start(TProgramKind kind, int dpi, std::string& error) {
     winePrefix_ = program.substr(0, program.find_last_of('/') + 1) + "wine-desktop";
     RunWineServer(winePrefix_, "-k");
     RunWineServer(winePrefix_, "-w");
-    if (!WriteLogPixels(winePrefix_, dpi, error)) {
+    if (!WriteScreenSettings(winePrefix_, dpi, monitors, error)) {
         winePrefix_.clear();
         return false;
     }

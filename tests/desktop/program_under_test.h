@@ -14,14 +14,18 @@ enum class TProgramKind {
 
 const char* ProgramName(TProgramKind kind); // "vorla", "vorla_exe"
 
+// The display's monitors: one, or two side by side as Xinerama heads (tools/run-on-display.sh
+// --monitors 2), which Wine reads only when told to.
+enum class TMonitors { One, SideBySide };
+
 // The program under test, started on $DISPLAY and stopped at the end.
 //
 // The Windows program is VORLA_WINDOWS_PROGRAM (by default build-windows-x86_64/vorla.exe of the
 // source tree), run in the Wine prefix wine-desktop/ beside it, which
-// tools/windows/run-desktop-tests.sh makes. Wine reads the screen's resolution (the LogPixels
-// value of HKCU\Control Panel\Desktop) when its server starts, so each start stops the prefix's
-// server, writes the value into the prefix's registry file, and lets the program start a server
-// afresh; the end stops the server with every process of the prefix.
+// tools/windows/run-desktop-tests.sh makes. Wine reads the screen's settings (resolution,
+// monitors) from its registry when its server starts, so each start stops the prefix's server,
+// writes them into the prefix's registry file, and lets the program start a server afresh; the
+// end stops the server with every process of the prefix.
 class TProgram {
 public:
     TProgram() = default;
@@ -30,8 +34,9 @@ public:
     TProgram& operator=(const TProgram&) = delete;
 
     // Starts the program for a screen of `dpi` dots per inch (the Qt program reads the X
-    // server's Xft.dpi, which the caller sets). False, with the reason in `error`, when it cannot.
-    bool Start(TProgramKind kind, int dpi, std::string& error);
+    // server's Xft.dpi, which the caller sets) and `monitors`. False, with the reason in `error`,
+    // when it cannot.
+    bool Start(TProgramKind kind, int dpi, TMonitors monitors, std::string& error);
 
     bool Running();
     // The exit status, once Running() has seen the program end (-1 when killed).

@@ -10,6 +10,7 @@
 #include "qt/toolkit/application_title.h"
 #include "qt/toolkit/guarded_application.h"
 #include "qt/toolkit/pictures.h"
+#include "qt/toolkit/placement.h"
 #include "rules/handlers.h"
 
 #include <QEvent>
@@ -90,6 +91,7 @@ int RunProgram(int argc, char** argv) {
             return *exitCode;
         }
         platform::ApplySystemStyle();
+        platform::KeepPanelsOutOfWorkAreas();
         TDisplayGuard displayGuard(argc > 0 && argv[0] != nullptr ? argv[0] : "vorla");
         platform::TGuardedApplication qt(argc, argv);
         displayGuard.Release();

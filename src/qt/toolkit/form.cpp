@@ -3,6 +3,7 @@
 
 #include "qt/toolkit/error_box.h"
 #include "qt/toolkit/key_gate.h"
+#include "qt/toolkit/placement.h"
 #include "qt/toolkit/taskbar.h"
 #include "qt/toolkit/typed_characters.h"
 #include "qt/toolkit/windows1252.h"
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 #include <stdexcept>
 
@@ -99,11 +99,8 @@ void TForm::setVisible(bool visible) {
     }
     if (!placed_) {
         placed_ = true;
-        if (const QScreen* shownOn = screen()) {
-            QRect area = rect();
-            area.moveCenter(shownOn->geometry().center());
-            move(area.topLeft());
-        }
+        move(CentredOnPlayersMonitor(size(), owner_ != nullptr ? owner_.data()
+                                                               : QApplication::activeWindow()));
     }
     PrepareTopLevel(*this, owner_);
     QWidget::setVisible(true);

@@ -66,9 +66,9 @@ public:
     // Runs OnCreate, once in the form's life; later calls do nothing.
     void RunOnCreate();
 
-    // Showing, by Qt's show() as by ShowModal(): OnShow runs, the form is centred on its screen
-    // the first time it is shown (and shown where it was afterwards), then it becomes visible,
-    // in front and active.
+    // Showing, by Qt's show() as by ShowModal(): OnShow runs, the form is centred on the player's
+    // monitor the first time it is shown (and shown where it was afterwards), then it becomes
+    // visible, in front and active.
     void setVisible(bool visible) override;
 
     // Shows the form modally and returns how it was closed (mrOk, mrCancel, ...). While it is

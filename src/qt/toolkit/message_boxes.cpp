@@ -2,6 +2,7 @@
 #include "qt/toolkit/message_boxes.h"
 
 #include "qt/toolkit/application_title.h"
+#include "qt/toolkit/placement.h"
 #include "qt/toolkit/taskbar.h"
 #include "qt/toolkit/windows1252.h"
 
@@ -12,20 +13,22 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 
 namespace vorla::platform {
 namespace {
 
-// Qt's message box, centred on the screen rather than on whichever window is active, and laid
-// out as the desktop's own message boxes are: the buttons centred under the text, and a text
-// without an icon centred in the box (Qt indents it as if for an icon).
+// Qt's message box, centred on the player's monitor rather than on whichever window is active,
+// and laid out as the desktop's own message boxes are: the buttons centred under the text, and a
+// text without an icon centred in the box (Qt indents it as if for an icon).
 class TCentredMessageBox : public QMessageBox {
 public:
     // Owned by `owner` when there is one: kept above it, and no taskbar entry of its own.
-    explicit TCentredMessageBox(QWidget* owner) { PrepareTopLevel(*this, owner); }
+    explicit TCentredMessageBox(QWidget* owner)
+        : owner_(owner) {
+        PrepareTopLevel(*this, owner);
+    }
 
     // Once the icon, the text and the buttons are set.
     void CentreContents() {
@@ -45,12 +48,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event); // lays the box out at its final size
-        if (const QScreen* shownOn = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(shownOn->geometry().center());
-            move(frame.topLeft());
-        }
+        move(
+            CentredOnPlayersMonitor(frameGeometry().size(), owner_)); // a window moves by its frame
     }
+
+private:
+    QPointer<QWidget> owner_; // the window in front when the box was asked for
 };
 
 QMessageBox::Icon QtIcon(TMessageIcon icon) {

@@ -4,6 +4,7 @@
 #include "win32/toolkit/dpi.h"
 #include "win32/toolkit/message_boxes.h"
 #include "win32/toolkit/owner_window.h"
+#include "win32/toolkit/placement.h"
 #include "win32/toolkit/text.h"
 
 #include <algorithm>
@@ -106,16 +107,17 @@ void TForm::CreateHandle() {
     if (handle_ != nullptr) {
         return;
     }
-    // Made at the primary monitor's DPI, where it is centred: its own monitor's, as a rule.
+    // Made at the system's DPI, centred on the player's monitor, then laid out again at that
+    // monitor's DPI where it differs.
     dpi_ = SystemDpi();
     Canvas.SetDpi(dpi_);
     const RECT bounds = FrameRect();
     const int width = bounds.right - bounds.left;
     const int height = bounds.bottom - bounds.top;
-    handle_ = CreateWindowExW(
-        0, MAKEINTATOM(windowClass_), Widen(caption_).c_str(), style_,
-        (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
-        width, height, TOwnerWindow::OwnerWindow(), nullptr, GetModuleHandleW(nullptr), this);
+    const POINT corner = CentredIn(PlayersWorkArea(GetActiveWindow()), width, height);
+    handle_ = CreateWindowExW(0, MAKEINTATOM(windowClass_), Widen(caption_).c_str(), style_,
+                              corner.x, corner.y, width, height, TOwnerWindow::OwnerWindow(),
+                              nullptr, GetModuleHandleW(nullptr), this);
     if (handle_ == nullptr) {
         throw std::runtime_error("window could not be created");
     }
@@ -190,7 +192,7 @@ void TForm::Create() {
     }
 }
 
-void TForm::ShowPlaced() {
+void TForm::ShowPlaced(HWND inFront) {
     if (OnShow) {
         RunHandler(OnShow);
     }
@@ -198,13 +200,12 @@ void TForm::ShowPlaced() {
         placed_ = true;
         RECT frame{};
         GetWindowRect(handle_, &frame);
-        const int width = frame.right - frame.left;
-        const int height = frame.bottom - frame.top;
-        const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-        const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-        // Made there, as a rule (TForm): a move would be one more round of window messages.
-        if (frame.left != left || frame.top != top) {
-            SetWindowPos(handle_, nullptr, left, top, 0, 0,
+        const POINT corner =
+            CentredIn(PlayersWorkArea(inFront), frame.right - frame.left, frame.bottom - frame.top);
+        // Made there, as a rule (CreateHandle): a move would be one more round of window
+        // messages.
+        if (frame.left != corner.x || frame.top != corner.y) {
+            SetWindowPos(handle_, nullptr, corner.x, corner.y, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
@@ -219,7 +220,7 @@ void TForm::Show() {
         return;
     }
     CreateHandle();
-    ShowPlaced();
+    ShowPlaced(GetActiveWindow());
 }
 
 void TForm::Hide() {
@@ -238,7 +239,7 @@ TModalResult TForm::ShowModal() {
     modalResult_ = mrNone;
     modal_ = true;
     ModalStack().push_back(this);
-    ShowPlaced();
+    ShowPlaced(previouslyActive);
 
     MSG message{};
     while (modalResult_ == mrNone) {

@@ -179,7 +179,8 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Makes the form's window and its controls' windows, if not made yet.
     void CreateHandle();
-    void ShowPlaced();
+    // Shows the form; the first time, centred on the monitor of `inFront`, the window in front.
+    void ShowPlaced(HWND inFront);
     void Paint();
     // Lays the form out at `dpi`: its window's size (unless `suggested` gives its new frame), its
     // controls, its drawing.

@@ -3,6 +3,7 @@
 
 #include "runtime/exceptions.h"
 #include "win32/toolkit/owner_window.h"
+#include "win32/toolkit/placement.h"
 #include "win32/toolkit/text.h"
 
 #include <cstdio>
@@ -28,7 +29,15 @@ void ShowMessageBox(std::string_view caption, std::string_view text, TMessageIco
     // Every window of the program is disabled, the owner included, so the box itself leaves the
     // owner's state alone and puts back nothing we did not take.
     TDisabledWindows disabled(nullptr);
-    MessageBoxW(TOwnerWindow::OwnerWindow(), Widen(text).c_str(), Widen(caption).c_str(),
+    // The system shows a box on its owner's monitor, centred there or over the owner: the owner,
+    // which has no size, goes to the middle of the player's monitor first.
+    const HWND owner = TOwnerWindow::OwnerWindow();
+    if (owner != nullptr) {
+        const POINT middle = CentredIn(PlayersWorkArea(previouslyActive), 0, 0);
+        SetWindowPos(owner, nullptr, middle.x, middle.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(),
                 MB_OK | IconStyle(icon) | MB_SETFOREGROUND);
     disabled.Restore();
     if (previouslyActive != nullptr && IsWindowVisible(previouslyActive)) {
