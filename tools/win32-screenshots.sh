@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Takes the README's screenshots of the Windows program under Wine: the title window, then a game
 # in progress after a few letters, saved as docs/screenshots/windows-title.png and
-# docs/screenshots/windows-game.png. Runs on a virtual display of its own (Xvfb with openbox).
+# docs/screenshots/windows-game.png; then the same game on a screen at 144 dots per inch
+# (Windows' 150 % setting), saved as docs/screenshots/windows-game-150.png. Runs on a virtual
+# display of its own (Xvfb with openbox), in a Wine prefix of its own in the build folder.
 #
 #   tools/win32-screenshots.sh [build-dir] [output-dir]
 #       (defaults: build-windows-x86_64, docs/screenshots)
@@ -25,45 +27,65 @@ if [ ! -f "$program" ]; then
 fi
 
 if [ -z "${VORLA_SCREENSHOTS_DISPLAY:-}" ]; then
-    export VORLA_SCREENSHOTS_DISPLAY=1 WINEPREFIX="$build_dir/wine-display"
+    export VORLA_SCREENSHOTS_DISPLAY=1 WINEPREFIX="$build_dir/wine-screenshots"
     exec sh "$(dirname "$0")/run-on-display.sh" sh "$0" "$build_dir" "$out_dir"
 fi
 
 mkdir -p "$out_dir"
 caption="Vorla Version 3.0"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver="$(dirname "$(readlink -f "$wine")")/wineserver"
 unset VORLA_QUIT_AFTER_FIRST_PAINT
-"$wine" "$program" >/dev/null 2>&1 &
-game_pid=$!
-trap 'kill "$game_pid" 2>/dev/null || true' EXIT
-
-# The title window: the only window with the caption while no game is open. The frame that the
-# window manager puts around it is part of the picture, as a player sees it.
-title=$(timeout 60 xdotool search --sync --onlyvisible --name "$caption" | head -n 1)
-sleep 1
+game_pid=""
+trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; "$wineserver" -k 2>/dev/null || true' EXIT
 frame() { xwininfo -children -id "$1" | awk '/Parent window id/ { print $4 }'; }
-import -window "$(frame "$title")" "$out_dir/windows-title.png"
 
-# A game: Enter on the title window, then a few letters, as a player would type them.
-xdotool windowfocus --sync "$title"
-xdotool key Return
-game=""
-tries=0
-while [ -z "$game" ] && [ "$tries" -lt 100 ]; do
-    game=$(xdotool search --onlyvisible --name "$caption" | grep -vx "$title" | head -n 1 || true)
-    tries=$((tries + 1))
-    sleep 0.1
-done
-if [ -z "$game" ]; then
-    echo "The game window did not open." >&2
-    exit 1
-fi
-xdotool windowfocus --sync "$game"
-sleep 0.5
-for letter in e a s w k; do
-    xdotool key "$letter"
-    sleep 0.3
-done
-sleep 0.5
-import -window "$(frame "$game")" "$out_dir/windows-game.png"
-echo "Saved $out_dir/windows-title.png and $out_dir/windows-game.png"
+# take DPI TITLE-FILE GAME-FILE: the program started on a screen of DPI dots per inch (Wine reads
+# LogPixels when its server starts), its title window saved as TITLE-FILE (none when empty), then
+# a game after a few letters as GAME-FILE. The frame that the window manager puts around a window
+# is part of the picture, as a player sees it.
+take() {
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w
+    "$wine" "$program" >/dev/null 2>&1 &
+    game_pid=$!
+
+    # The title window: the only window with the caption while no game is open.
+    title=$(timeout 60 xdotool search --sync --onlyvisible --name "$caption" | head -n 1)
+    sleep 1
+    [ -n "$2" ] && import -window "$(frame "$title")" "$out_dir/$2"
+
+    # A game: Enter on the title window, then a few letters, as a player would type them.
+    xdotool windowfocus --sync "$title"
+    xdotool key Return
+    game=""
+    tries=0
+    while [ -z "$game" ] && [ "$tries" -lt 100 ]; do
+        game=$(xdotool search --onlyvisible --name "$caption" | grep -vx "$title" | head -n 1 || true)
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+    if [ -z "$game" ]; then
+        echo "The game window did not open." >&2
+        exit 1
+    fi
+    xdotool windowfocus --sync "$game"
+    sleep 0.5
+    for letter in e a s w k; do
+        xdotool key "$letter"
+        sleep 0.3
+    done
+    sleep 0.5
+    import -window "$(frame "$game")" "$out_dir/$3"
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+}
+
+"$wine" wineboot --init >/dev/null 2>&1
+take 96 windows-title.png windows-game.png
+take 144 "" windows-game-150.png
+echo "Saved $out_dir/windows-title.png, $out_dir/windows-game.png and $out_dir/windows-game-150.png"
