@@ -375,7 +375,7 @@ void TDesktopClient::SetDpi(int dpi) {
 
 QRect TDesktopClient::Desktop() {
     const int screen = DefaultScreen(display_);
-    return QRect(0, 0, DisplayWidth(display_, screen), DisplayHeight(display_, screen));
+    return {0, 0, DisplayWidth(display_, screen), DisplayHeight(display_, screen)};
 }
 
 QRect TDesktopClient::WorkArea() {

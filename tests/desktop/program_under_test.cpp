@@ -117,10 +117,11 @@ bool WriteScreenSettings(const std::string& winePrefix, int dpi, TMonitors monit
     std::array<char, 64> logPixels{};
     std::snprintf(logPixels.data(), logPixels.size(), "\"LogPixels\"=dword:%08x",
                   static_cast<unsigned>(dpi));
-    SetRegistryValue(lines, "Control Panel\\\\Desktop", logPixels.data());
-    SetRegistryValue(lines, "Software\\\\Wine\\\\X11 Driver",
-                     monitors == TMonitors::SideBySide ? "\"UseXRandR\"=\"N\""
-                                                       : "\"UseXRandR\"=\"Y\"");
+    // The file doubles every backslash of a key's name.
+    SetRegistryValue(lines, R"(Control Panel\\Desktop)", logPixels.data());
+    SetRegistryValue(lines, R"(Software\\Wine\\X11 Driver)",
+                     monitors == TMonitors::SideBySide ? R"("UseXRandR"="N")"
+                                                       : R"("UseXRandR"="Y")");
     std::ofstream file(path, std::ios::trunc);
     for (const std::string& line : lines) {
         file << line << '\n';
