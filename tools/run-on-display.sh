@@ -128,9 +128,14 @@ export DISPLAY VORLA_TEST_DISPLAY
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
-# The window manager is up once it has announced itself on the root window.
+# The window manager is up once it has announced itself on the root window and published the
+# work area, the last step of its start: a panel mapped before that may be left out of it.
+wm_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+        xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='
+}
 tries=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+until wm_ready; do
     tries=$((tries + 1))
     if [ "$tries" -gt 200 ] || ! kill -0 "$wm" 2>/dev/null; then
         echo "run-on-display.sh: openbox did not start on $DISPLAY" >&2
