@@ -633,10 +633,8 @@ TEST_P(GlyphButtonTest, GlyphsSitFourPixelsLeftOfTheirCaptionsThePairCentred) {
 
 INSTANTIATE_TEST_SUITE_P(Linux, GlyphButtonTest, ::testing::Values(TProgramKind::Linux),
                          ProgramTestName);
-// Windows: the pair of glyph and caption on "OK" sits two pixels left of the button's centre
-// (margins 22 and 24).
-INSTANTIATE_TEST_SUITE_P(DISABLED_Windows, GlyphButtonTest,
-                         ::testing::Values(TProgramKind::Windows), ProgramTestName);
+INSTANTIATE_TEST_SUITE_P(Windows, GlyphButtonTest, ::testing::Values(TProgramKind::Windows),
+                         ProgramTestName);
 
 TEST_P(DesktopTest, NoticeTextAndButtonAreCentred) {
     ASSERT_NE(OpenGame(), NoWindow) << Windows();

@@ -8,6 +8,7 @@
 #include "win32/toolkit/text.h"
 #include "win32_support.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -135,6 +136,7 @@ TEST(Win32ProposalDialog, BorderlessYellowWithARedFrameAndGlyphsLeftOfTheCaption
     std::vector<std::string> captions;
     std::vector<bool> groundShown;
     std::vector<int> glyphGap;
+    std::vector<int> marginsApart;
     std::vector<HICON> icons;
     RunModal(rig.Dialog, [&] {
         const HWND dialog = rig.Dialog.Handle();
@@ -152,7 +154,25 @@ TEST(Win32ProposalDialog, BorderlessYellowWithARedFrameAndGlyphsLeftOfTheCaption
                 dc, reinterpret_cast<HGDIOBJ>(SendMessageW(button->Handle(), WM_GETFONT, 0, 0)));
             const win32::TBitBtn::TLayout layout = button->Layout(dc);
             ReleaseDC(button->Handle(), dc);
-            glyphGap.push_back(layout.Caption.x - (layout.Glyph.x + button->Glyph().Width()));
+            // The caption's ink as drawn: the dark columns right of the glyph's box, inside the
+            // button's frames.
+            RECT client{};
+            GetClientRect(button->Handle(), &client);
+            const int boxEnd = layout.Glyph.x + button->Glyph().Width();
+            int inkFirst = -1;
+            int inkLast = -1;
+            for (int x = boxEnd; x < client.right - 6; ++x) {
+                for (int y = 4; y < client.bottom - 4; ++y) {
+                    const COLORREF pixel = testing::PixelAt(button->Handle(), x, y);
+                    if (std::max({GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)}) < 128) {
+                        inkFirst = inkFirst < 0 ? x : inkFirst;
+                        inkLast = x;
+                        break;
+                    }
+                }
+            }
+            glyphGap.push_back(inkFirst - boxEnd);
+            marginsApart.push_back((client.right - 1 - inkLast) - layout.Glyph.x);
             // The glyph's corner is its olive ground: the button's face shows there instead.
             groundShown.push_back(testing::PixelAt(button->Handle(), layout.Glyph.x,
                                                    layout.Glyph.y) != RGB(128, 128, 0));
@@ -162,7 +182,13 @@ TEST(Win32ProposalDialog, BorderlessYellowWithARedFrameAndGlyphsLeftOfTheCaption
     EXPECT_EQ(frame, std::vector<COLORREF>(6, RGB(255, 0, 0)));
     EXPECT_EQ(inside, RGB(255, 255, 0));
     EXPECT_EQ(captions, (std::vector<std::string>{"OK", "Annuler"}));
-    EXPECT_EQ(glyphGap, (std::vector<int>{4, 4}));
+    // Four pixels from the glyph's box to the caption's ink, the pair centred: within a pixel,
+    // for the ink's smoothed edges.
+    ASSERT_EQ(glyphGap.size(), 2u);
+    for (std::size_t i = 0; i < glyphGap.size(); ++i) {
+        EXPECT_NEAR(glyphGap[i], 4, 1) << captions[i];
+        EXPECT_NEAR(marginsApart[i], 0, 1) << captions[i] << ": right margin less left margin";
+    }
     EXPECT_EQ(groundShown, (std::vector<bool>{true, true}));
     EXPECT_EQ(rig.Dialog.BitBtn1->Glyph().Width(), 18);
     EXPECT_EQ(rig.Dialog.BitBtn1->Glyph().Height(), 18);

@@ -15,6 +15,70 @@ namespace {
 // The window property that leads from a control's window to its TWinControl.
 constexpr const wchar_t* ControlProperty = L"VorlaControl";
 
+// The columns that `text` inks, drawn at x = 0 in the font selected into `dc`: its first column
+// (left of the origin when negative) and how many, its edges' smoothed pixels included. The
+// advance width (GetTextExtentPoint32) holds the blank side bearings as well.
+struct TInkColumns {
+    int Left = 0;
+    int Width = 0;
+};
+
+TInkColumns InkColumns(HDC dc, const std::wstring& text) {
+    SIZE extent{};
+    const int length = static_cast<int>(text.size());
+    if (length == 0 || GetTextExtentPoint32W(dc, text.c_str(), length, &extent) == FALSE) {
+        return {};
+    }
+    // Room for overhangs on both sides.
+    const int margin = extent.cy;
+    const int width = extent.cx + 2 * margin;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -extent.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HDC memory = CreateCompatibleDC(dc);
+    const HBITMAP surface = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (memory == nullptr || surface == nullptr || bits == nullptr) {
+        DeleteObject(surface);
+        DeleteDC(memory);
+        return {0, extent.cx};
+    }
+    const HGDIOBJ oldSurface = SelectObject(memory, surface);
+    const HGDIOBJ oldFont = SelectObject(memory, GetCurrentObject(dc, OBJ_FONT));
+    const RECT all{0, 0, width, extent.cy};
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(memory, TRANSPARENT);
+    SetTextColor(memory, RGB(0, 0, 0));
+    TextOutW(memory, margin, 0, text.c_str(), length);
+    GdiFlush();
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < extent.cy; ++y) {
+            if ((pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                        static_cast<std::size_t>(x)] &
+                 0xFFFFFFU) != 0xFFFFFFU) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    SelectObject(memory, oldFont);
+    SelectObject(memory, oldSurface);
+    DeleteObject(surface);
+    DeleteDC(memory);
+    if (first < 0) {
+        return {0, extent.cx}; // blank text: its advance
+    }
+    return {first - margin, last - first + 1};
+}
+
 } // namespace
 
 std::string WindowText(HWND window) {
@@ -355,15 +419,18 @@ TBitBtn::TLayout TBitBtn::Layout(HDC dc) const {
     const std::wstring caption = Widen(Caption());
     SIZE text{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+    // The pair is the glyph's box and the caption's ink, as a player sees them.
+    const TInkColumns ink = InkColumns(dc, caption);
     const TGlyph& glyph = Glyph();
     const int dpi = parent_.Dpi();
     const int glyphWidth = glyph.Empty() ? 0 : glyph.Width() + Scaled(Spacing, dpi);
     const RECT shown = DeviceRect();
     const int width = shown.right - shown.left;
     const int height = shown.bottom - shown.top;
-    const int left = (width - glyphWidth - text.cx) / 2;
+    // An odd spare pixel goes to the right, where the caption's ink ends.
+    const int left = (width - glyphWidth - ink.Width) / 2;
     return TLayout{POINT{left, (height - glyph.Height()) / 2},
-                   POINT{left + glyphWidth, (height - text.cy) / 2}};
+                   POINT{left + glyphWidth - ink.Left, (height - text.cy) / 2}};
 }
 
 void TBitBtn::Draw(const DRAWITEMSTRUCT& item) const {

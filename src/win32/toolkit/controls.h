@@ -243,10 +243,11 @@ public:
     void DpiChanged() override;
 
     // Where the glyph and the caption go in the button at its form's DPI (client pixels), with
-    // the caption in the font selected into `dc`.
+    // the caption in the font selected into `dc`: the glyph's box, Spacing pixels, then the
+    // caption's ink, the pair centred.
     struct TLayout {
         POINT Glyph;
-        POINT Caption;
+        POINT Caption; // the caption's origin, left of its ink by its side bearing
     };
     TLayout Layout(HDC dc) const;
 
