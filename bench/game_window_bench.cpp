@@ -6,6 +6,7 @@
 //
 // The figure has its eleven strokes only while the loss notice of the eleventh miss is up, so
 // the benchmarks run from inside that notice.
+#include "layout/window_layouts.h"
 #include "qt/forms/game_window.h"
 #include "qt/forms/proposal_dialog.h"
 #include "runtime/random.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-constexpr int ClientWidth = 688;
-constexpr int ClientHeight = 446;
+constexpr int ClientWidth = vorla::layout::GameWindow.ClientWidth;
+constexpr int ClientHeight = vorla::layout::GameWindow.ClientHeight;
 
 vorla::TForm2* window = nullptr;
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "layout/window_layouts.h"
+
 #include <cstdint>
 
 namespace vorla::fuzz {
 
 // The game window's client area and its tile picture.
-inline constexpr std::int32_t ClientWidth = 688;
-inline constexpr std::int32_t ClientHeight = 446;
+inline constexpr std::int32_t ClientWidth = layout::GameWindow.ClientWidth;
+inline constexpr std::int32_t ClientHeight = layout::GameWindow.ClientHeight;
 inline constexpr std::int32_t TileWidth = 130;
 inline constexpr std::int32_t TileHeight = 129;
 

@@ -7,6 +7,7 @@
 // DISABLED_Windows/ marks scenarios the Windows program fails today, kept out of its run until
 // it is fixed; each says why.
 #include "desktop_client.h"
+#include "layout/window_layouts.h"
 #include "program_under_test.h"
 
 #include <QImage>
@@ -21,8 +22,14 @@ namespace vorla::testing {
 namespace {
 
 const std::string Caption = "Vorla Version 3.0";
-const QSize TitleSize(657, 249);
-const QSize GameSize(688, 446);
+const QSize TitleSize(layout::TitleWindow.ClientWidth, layout::TitleWindow.ClientHeight);
+const QSize GameSize(layout::GameWindow.ClientWidth, layout::GameWindow.ClientHeight);
+
+// The middle of the title window's button "COMMENCER", at 96 dots per inch.
+QPoint StartButtonMiddle() {
+    const layout::TControl& button = layout::ControlNamed(layout::TitleWindow, "Button1");
+    return {button.Left + button.Width / 2, button.Top + button.Height / 2};
+}
 
 // How long the program may take to learn that the window manager made one of its windows
 // active, before the keys meant for that window are sent: longer where the program runs several
@@ -322,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, HeldLetterTest, ::testing::Values(TProgramKind
 
 TEST_P(DesktopTest, OneClickOpensOneWindow) {
     const QRect area = desktop.Geometry(title);
-    desktop.Click(area.topLeft() + QPoint(408 + 92, 168 + 32)); // "COMMENCER"
+    desktop.Click(area.topLeft() + StartButtonMiddle());
     const WindowId game = WaitForWindow(Caption, GameSize);
     ASSERT_NE(game, NoWindow) << Windows();
     TDesktopClient::Pause(500);
@@ -429,7 +436,7 @@ TEST_P(ScaledWindowTest, TitleAndGameWindowsScaleAndPlay) {
     EXPECT_TRUE(ScaledFrom(desktop.Geometry(title).size(), TitleSize)) << "the title window";
     // "COMMENCER", where it lies once scaled.
     const QRect area = desktop.Geometry(title);
-    desktop.Click(area.topLeft() + QPoint((408 + 92) * Dpi() / 96, (168 + 32) * Dpi() / 96));
+    desktop.Click(area.topLeft() + StartButtonMiddle() * Dpi() / 96);
     // The game window: the other window with the caption.
     WindowId game = NoWindow;
     desktop.WaitUntil([&] {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "x_driver.h"
 
+#include "layout/window_layouts.h"
+
 #include <QImage>
 #include <QRect>
 #include <algorithm>
@@ -27,20 +29,18 @@ int SettleMs() {
     return ms > 0 ? ms : 200;
 }
 
-// The controls a click can reach, where each window has them at 96 dpi.
-struct TControlPlace {
-    TWindow Window;
-    const char* Name;
-    QRect Area;
-};
-
-const std::array ControlPlaces = {
-    TControlPlace{TWindow::Title, "Button1", QRect(408, 168, 185, 65)},
-    TControlPlace{TWindow::Game, "Button1", QRect(144, 368, 161, 33)},
-    TControlPlace{TWindow::Proposal, "Edit1", QRect(24, 64, 209, 21)},
-    TControlPlace{TWindow::Proposal, "BitBtn1", QRect(152, 120, 83, 33)},
-    TControlPlace{TWindow::Proposal, "BitBtn2", QRect(248, 120, 83, 33)},
-};
+// The description of `window`, where its controls lie at 96 dpi.
+const layout::TForm& LayoutOf(TWindow window) {
+    switch (window) {
+    case TWindow::Title:
+        return layout::TitleWindow;
+    case TWindow::Game:
+        return layout::GameWindow;
+    case TWindow::Proposal:
+        break;
+    }
+    return layout::ProposalDialog;
+}
 
 // The X keysym of a Windows-1252 byte: Latin-1 keysyms are the character's code; the bytes
 // 0x80 to 0x9F that code a character are keysyms of its Unicode code.
@@ -266,14 +266,15 @@ void TXDriver::Click(TWindow window, std::string_view control) {
     if (id == NoWindow) {
         Fail("the window to click is not shown");
     }
-    for (const TControlPlace& place : ControlPlaces) {
-        if (place.Window == window && control == place.Name) {
-            desktop_.Click(desktop_.Geometry(id).topLeft() + place.Area.center());
-            Settle(before);
-            return;
-        }
+    const layout::TForm& form = LayoutOf(window);
+    const auto found = std::find_if(form.Controls.begin(), form.Controls.end(),
+                                    [&](const layout::TControl& c) { return c.Name == control; });
+    if (found == form.Controls.end()) {
+        Fail("no control " + std::string(control) + " to click in that window");
     }
-    Fail("no control " + std::string(control) + " to click in that window");
+    desktop_.Click(desktop_.Geometry(id).topLeft() +
+                   QRect(found->Left, found->Top, found->Width, found->Height).center());
+    Settle(before);
 }
 
 void TXDriver::Paste(std::string_view) {
