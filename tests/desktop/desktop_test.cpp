@@ -231,17 +231,108 @@ TEST_P(DesktopTest, OneTaskbarEntryNamedVorlaWhicheverWindowIsInFront) {
     expectOneEntry("a notice");
 }
 
-TEST_P(DesktopTest, MinimisingTheGameWindowMinimisesTheProgramAndItsEntryRestoresBoth) {
-    const WindowId game = OpenGame();
-    ASSERT_NE(game, NoWindow) << Windows();
-    desktop.Minimise(game);
-    const auto hidden = [&](WindowId window) {
+// ---- Minimised and restored ----
+
+// What is open over the game window when the player minimises it.
+enum class TOpenOver { Nothing, ProposalDialog, Notice };
+
+class MinimiseTest : public Scenario,
+                     public ::testing::WithParamInterface<std::tuple<TProgramKind, TOpenOver>> {
+protected:
+    void SetUp() override { Begin(std::get<0>(GetParam())); }
+
+    bool Hidden(WindowId window) {
         const std::vector<std::string> states = desktop.States(window);
         return std::find(states.begin(), states.end(), "_NET_WM_STATE_HIDDEN") != states.end();
+    }
+
+    // Names of `windows` that are `hidden` (or not), for messages.
+    std::string Named(const std::vector<WindowId>& windows, bool hidden) {
+        std::string names;
+        for (const WindowId window : windows) {
+            if (Hidden(window) == hidden) {
+                names += "\"" + desktop.Name(window) + "\" ";
+            }
+        }
+        return names;
+    }
+};
+
+// Minimised by the game window's minimise box, and restored by the program's taskbar entry: the
+// game window comes back with what was open over it in front and taking the keys, the title
+// window behind it.
+TEST_P(MinimiseTest, TheTaskbarEntryBringsBackTheGameWindowWithWhatWasOpenInFront) {
+    const TOpenOver open = std::get<1>(GetParam());
+    const WindowId game = OpenGame();
+    ASSERT_NE(game, NoWindow) << Windows();
+    WindowId front = game;
+    if (open == TOpenOver::ProposalDialog) {
+        desktop.Tap("Return"); // "Proposer un mot"
+        front = WaitForWindow("Form3");
+    } else if (open == TOpenOver::Notice) {
+        front = RepeatALetter();
+    }
+    ASSERT_NE(front, NoWindow) << Windows();
+    const std::vector<WindowId> entries = desktop.TaskbarEntries();
+    ASSERT_EQ(entries.size(), 1u) << Windows();
+
+    desktop.Minimise(game);
+    EXPECT_TRUE(desktop.WaitUntil([&] { return Named(desktop.Clients(), false).empty(); }))
+        << "every window of the program should go with the game window; still shown: "
+        << Named(desktop.Clients(), false);
+
+    desktop.ActivateFromTaskbar(entries.front());
+    std::vector<WindowId> shown{title, game};
+    if (front != game) {
+        shown.push_back(front);
+    }
+    EXPECT_TRUE(desktop.WaitUntil([&] {
+        return Named(shown, true).empty() && desktop.ActiveWindow() == front;
+    })) << "still hidden: "
+        << Named(shown, true) << "; windows: " << Windows();
+    // Bottom to top: the title window, the game window, what was open over it.
+    const std::vector<WindowId> stacking = desktop.StackingOrder();
+    const auto level = [&](WindowId window) {
+        return std::find(stacking.begin(), stacking.end(), window) - stacking.begin();
     };
-    EXPECT_TRUE(desktop.WaitUntil([&] { return hidden(game) && hidden(title); }))
-        << "the title window should go with the game window";
+    EXPECT_LT(level(title), level(game)) << Windows();
+    EXPECT_LE(level(game), level(front)) << Windows();
+    TDesktopClient::Pause(SettleMs());
+
+    // The keys go to the window in front, then to the game window.
+    if (open == TOpenOver::ProposalDialog) {
+        desktop.Tap("Escape");
+        ASSERT_TRUE(Gone("Form3")) << "Escape did not close the proposal dialog; " << Windows();
+    } else if (open == TOpenOver::Notice) {
+        desktop.Tap("Return");
+        ASSERT_TRUE(desktop.WaitUntil([&] { return Notices().empty(); }))
+            << "Enter did not dismiss the notice; " << Windows();
+    }
+    ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.ActiveWindow() == game; })) << Windows();
+    TDesktopClient::Pause(SettleMs());
+    // A letter not tried yet joins the tried letters the game window shows.
+    const QImage before = desktop.Grab(game);
+    desktop.Tap("K");
+    EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.Grab(game) != before; }))
+        << "the game window did not take the letter; windows: " << Windows();
+    EXPECT_TRUE(Notices().empty()) << Windows();
 }
+
+std::string
+OpenOverName(const ::testing::TestParamInfo<std::tuple<TProgramKind, TOpenOver>>& info) {
+    static const char* const names[] = {"nothing_open", "proposal_dialog_open", "notice_open"};
+    return std::string(ProgramName(std::get<0>(info.param))) + "_" +
+           names[static_cast<int>(std::get<1>(info.param))];
+}
+
+const auto OpenOverGame =
+    ::testing::Values(TOpenOver::Nothing, TOpenOver::ProposalDialog, TOpenOver::Notice);
+INSTANTIATE_TEST_SUITE_P(Linux, MinimiseTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Linux), OpenOverGame),
+                         OpenOverName);
+INSTANTIATE_TEST_SUITE_P(Windows, MinimiseTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Windows), OpenOverGame),
+                         OpenOverName);
 
 // ---- One key press acts once ----
 
