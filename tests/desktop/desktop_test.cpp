@@ -175,9 +175,7 @@ TEST_P(StartUpTest, TitleWindowShowsActive) {
 
 INSTANTIATE_TEST_SUITE_P(Linux, StartUpTest, ::testing::Values(TProgramKind::Linux),
                          ProgramTestName);
-// Windows: now and then (about one start in twenty under Wine with openbox) the title window
-// shows without being made the active window.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Windows, StartUpTest, ::testing::Values(TProgramKind::Windows),
+INSTANTIATE_TEST_SUITE_P(Windows, StartUpTest, ::testing::Values(TProgramKind::Windows),
                          ProgramTestName);
 
 // ---- One taskbar entry ----
@@ -399,9 +397,15 @@ INSTANTIATE_TEST_SUITE_P(WindowsGame, HeldKeyTest,
                          ::testing::Combine(::testing::Values(TProgramKind::Windows),
                                             HeldKeysOnGame),
                          HeldKeyName);
-// Windows: the key opens the game window alone, but under Wine with openbox the game window that
-// a key opens on the title window is not made active (XDriverPlayTest below); the in-process
-// Win32 tests hold Enter on the title window meanwhile.
+// Windows: the key opens the game window alone, and the program makes it active, but under Wine
+// 8 with openbox the window manager never learns it and keeps the title window active (the keys
+// still reach the game window). Wine's X11 driver moves the X focus only when the window manager
+// offers it (WM_TAKE_FOCUS), never asks for it (_NET_ACTIVE_WINDOW), and marks every owned window
+// to skip the taskbar as Windows gives it no entry; openbox offers the focus on mapping to no such
+// window unless it is a dialog, modal or demands attention ("Going to try activate new window?
+// no" in `openbox --debug`). A click opens it active: openbox offers the focus to the clicked,
+// disabled title window and Wine passes it on. The in-process Win32 tests hold Enter on the title
+// window meanwhile.
 INSTANTIATE_TEST_SUITE_P(DISABLED_WindowsTitle, HeldKeyTest,
                          ::testing::Combine(::testing::Values(TProgramKind::Windows),
                                             HeldKeysOnTitle),
