@@ -11,7 +11,6 @@
 
 #include <QImage>
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -49,26 +48,10 @@ protected:
         if (dpi == 96) {
             EXPECT_EQ(desktop.Geometry(title).size(), TitleSize);
         }
-        const auto titleActive = [&] {
-            return desktop.ActiveWindow() == title;
-        };
-        if (kind == TProgramKind::Windows && !strictStart &&
-            !desktop.WaitUntil(titleActive, 10000)) {
-            // Under Wine the title window is now and then shown without being made active (the
-            // StartUpTest scenario holds that fault); the player clicks its caption bar, and so
-            // do the scenarios that are about something else.
-            std::printf("the title window was not made active: its caption bar clicked\n");
-            const QRect frame = desktop.FrameGeometry(title);
-            const QRect client = desktop.Geometry(title);
-            desktop.Click(QPoint(frame.center().x(), (frame.top() + client.top()) / 2));
-        }
-        ASSERT_TRUE(desktop.WaitUntil(titleActive, startMs))
+        ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.ActiveWindow() == title; }, startMs))
             << "the title window never became active; windows: " << Windows();
         TDesktopClient::Pause(SettleMs());
     }
-
-    // Whether the title window must become active on its own at start-up.
-    bool strictStart = false;
 
     // The title window: the first window with the caption (the game window has it too).
     std::vector<WindowId> Titles() { return desktop.WindowsNamed(Caption); }
@@ -161,10 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, DesktopTest, ::testing::Values(TProgramKind::W
 
 class StartUpTest : public Scenario, public ::testing::WithParamInterface<TProgramKind> {
 protected:
-    void SetUp() override {
-        strictStart = true;
-        Begin(GetParam());
-    }
+    void SetUp() override { Begin(GetParam()); }
 };
 
 // Begin checks it: the title window shows, at its size, and becomes the active window.
