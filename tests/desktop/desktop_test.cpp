@@ -213,9 +213,12 @@ TEST_P(DesktopTest, OneTaskbarEntryNamedVorlaWhicheverWindowIsInFront) {
 
 // What is open over the game window when the player minimises it.
 enum class TOpenOver { Nothing, ProposalDialog, Notice };
+// Where the player minimises the program: the game window's minimise box, or the taskbar entry.
+enum class TMinimising { GameWindow, TaskbarEntry };
 
-class MinimiseTest : public Scenario,
-                     public ::testing::WithParamInterface<std::tuple<TProgramKind, TOpenOver>> {
+using TMinimiseCase = std::tuple<TProgramKind, TOpenOver, TMinimising>;
+
+class MinimiseTest : public Scenario, public ::testing::WithParamInterface<TMinimiseCase> {
 protected:
     void SetUp() override { Begin(std::get<0>(GetParam())); }
 
@@ -236,9 +239,9 @@ protected:
     }
 };
 
-// Minimised by the game window's minimise box, and restored by the program's taskbar entry: the
-// game window comes back with what was open over it in front and taking the keys, the title
-// window behind it.
+// Minimised by the game window's minimise box or by the taskbar entry, and restored by the
+// taskbar entry: the game window comes back with what was open over it in front and taking the
+// keys, the title window behind it.
 TEST_P(MinimiseTest, TheTaskbarEntryBringsBackTheGameWindowWithWhatWasOpenInFront) {
     const TOpenOver open = std::get<1>(GetParam());
     const WindowId game = OpenGame();
@@ -254,9 +257,9 @@ TEST_P(MinimiseTest, TheTaskbarEntryBringsBackTheGameWindowWithWhatWasOpenInFron
     const std::vector<WindowId> entries = desktop.TaskbarEntries();
     ASSERT_EQ(entries.size(), 1u) << Windows();
 
-    desktop.Minimise(game);
+    desktop.Minimise(std::get<2>(GetParam()) == TMinimising::GameWindow ? game : entries.front());
     EXPECT_TRUE(desktop.WaitUntil([&] { return Named(desktop.Clients(), false).empty(); }))
-        << "every window of the program should go with the game window; still shown: "
+        << "every window of the program should be minimised; still shown: "
         << Named(desktop.Clients(), false);
 
     desktop.ActivateFromTaskbar(entries.front());
@@ -296,21 +299,25 @@ TEST_P(MinimiseTest, TheTaskbarEntryBringsBackTheGameWindowWithWhatWasOpenInFron
     EXPECT_TRUE(Notices().empty()) << Windows();
 }
 
-std::string
-OpenOverName(const ::testing::TestParamInfo<std::tuple<TProgramKind, TOpenOver>>& info) {
-    static const char* const names[] = {"nothing_open", "proposal_dialog_open", "notice_open"};
+std::string MinimiseCaseName(const ::testing::TestParamInfo<TMinimiseCase>& info) {
+    static const char* const open[] = {"nothing_open", "proposal_dialog_open", "notice_open"};
+    static const char* const from[] = {"by_the_game_window", "by_the_taskbar_entry"};
     return std::string(ProgramName(std::get<0>(info.param))) + "_" +
-           names[static_cast<int>(std::get<1>(info.param))];
+           open[static_cast<int>(std::get<1>(info.param))] + "_" +
+           from[static_cast<int>(std::get<2>(info.param))];
 }
 
 const auto OpenOverGame =
     ::testing::Values(TOpenOver::Nothing, TOpenOver::ProposalDialog, TOpenOver::Notice);
+const auto Minimisings = ::testing::Values(TMinimising::GameWindow, TMinimising::TaskbarEntry);
 INSTANTIATE_TEST_SUITE_P(Linux, MinimiseTest,
-                         ::testing::Combine(::testing::Values(TProgramKind::Linux), OpenOverGame),
-                         OpenOverName);
+                         ::testing::Combine(::testing::Values(TProgramKind::Linux), OpenOverGame,
+                                            Minimisings),
+                         MinimiseCaseName);
 INSTANTIATE_TEST_SUITE_P(Windows, MinimiseTest,
-                         ::testing::Combine(::testing::Values(TProgramKind::Windows), OpenOverGame),
-                         OpenOverName);
+                         ::testing::Combine(::testing::Values(TProgramKind::Windows), OpenOverGame,
+                                            Minimisings),
+                         MinimiseCaseName);
 
 // ---- One key press acts once ----
 
