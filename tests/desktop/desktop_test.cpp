@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -300,11 +301,12 @@ TEST_P(MinimiseTest, TheTaskbarEntryBringsBackTheGameWindowWithWhatWasOpenInFron
 }
 
 std::string MinimiseCaseName(const ::testing::TestParamInfo<TMinimiseCase>& info) {
-    static const char* const open[] = {"nothing_open", "proposal_dialog_open", "notice_open"};
-    static const char* const from[] = {"by_the_game_window", "by_the_taskbar_entry"};
+    static const std::array<const char*, 3> open{"nothing_open", "proposal_dialog_open",
+                                                 "notice_open"};
+    static const std::array<const char*, 2> from{"by_the_game_window", "by_the_taskbar_entry"};
     return std::string(ProgramName(std::get<0>(info.param))) + "_" +
-           open[static_cast<int>(std::get<1>(info.param))] + "_" +
-           from[static_cast<int>(std::get<2>(info.param))];
+           open.at(static_cast<std::size_t>(std::get<1>(info.param))) + "_" +
+           from.at(static_cast<std::size_t>(std::get<2>(info.param)));
 }
 
 const auto OpenOverGame =
