@@ -61,6 +61,10 @@ std::vector<Window> TDesktopClient::Clients() {
     return WindowList(DefaultRootWindow(display_), "_NET_CLIENT_LIST");
 }
 
+std::vector<Window> TDesktopClient::StackingOrder() {
+    return WindowList(DefaultRootWindow(display_), "_NET_CLIENT_LIST_STACKING");
+}
+
 std::vector<Window> TDesktopClient::TaskbarEntries() {
     std::vector<Window> entries;
     for (const Window window : Clients()) {
@@ -336,6 +340,20 @@ void TDesktopClient::Drag(QPoint from, QPoint to) {
 
 void TDesktopClient::Minimise(Window window) {
     XIconifyWindow(display_, window, DefaultScreen(display_));
+    XFlush(display_);
+}
+
+void TDesktopClient::ActivateFromTaskbar(Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = AtomNamed("_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2; // from a pager or taskbar, as the player's own request
+    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[2] = None; // no window of the requester is active
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(display_);
 }
 

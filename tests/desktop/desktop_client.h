@@ -30,6 +30,8 @@ public:
 
     // The windows the window manager manages (_NET_CLIENT_LIST), oldest first.
     std::vector<WindowId> Clients();
+    // The same, from the bottom of the stacking order to the top (_NET_CLIENT_LIST_STACKING).
+    std::vector<WindowId> StackingOrder();
     // Those that a taskbar shows: neither marked to skip the taskbar nor owned by another window.
     std::vector<WindowId> TaskbarEntries();
     WindowId ActiveWindow();
@@ -68,6 +70,9 @@ public:
     void Drag(QPoint from, QPoint to);
     // Asks the window manager to minimise `window`, as its minimise box does.
     void Minimise(WindowId window);
+    // Asks the window manager to make `window` active (_NET_ACTIVE_WINDOW) as a taskbar does when
+    // the player clicks the window's entry: shown again if minimised, and raised.
+    void ActivateFromTaskbar(WindowId window);
     // Asks the window manager to close `window` (_NET_CLOSE_WINDOW), as a taskbar's menu does: it
     // sends the window WM_DELETE_WINDOW.
     void Close(WindowId window);

@@ -12,7 +12,7 @@
 
 #include <QImage>
 #include <algorithm>
-#include <cstdio>
+#include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -56,26 +56,10 @@ protected:
         if (dpi == 96) {
             EXPECT_EQ(desktop.Geometry(title).size(), TitleSize);
         }
-        const auto titleActive = [&] {
-            return desktop.ActiveWindow() == title;
-        };
-        if (kind == TProgramKind::Windows && !strictStart &&
-            !desktop.WaitUntil(titleActive, 10000)) {
-            // Under Wine the title window is now and then shown without being made active (the
-            // StartUpTest scenario holds that fault); the player clicks its caption bar, and so
-            // do the scenarios that are about something else.
-            std::printf("the title window was not made active: its caption bar clicked\n");
-            const QRect frame = desktop.FrameGeometry(title);
-            const QRect client = desktop.Geometry(title);
-            desktop.Click(QPoint(frame.center().x(), (frame.top() + client.top()) / 2));
-        }
-        ASSERT_TRUE(desktop.WaitUntil(titleActive, startMs))
+        ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.ActiveWindow() == title; }, startMs))
             << "the title window never became active; windows: " << Windows();
         TDesktopClient::Pause(SettleMs());
     }
-
-    // Whether the title window must become active on its own at start-up.
-    bool strictStart = false;
 
     // The title window: the first window with the caption (the game window has it too).
     std::vector<WindowId> Titles() { return desktop.WindowsNamed(Caption); }
@@ -168,10 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, DesktopTest, ::testing::Values(TProgramKind::W
 
 class StartUpTest : public Scenario, public ::testing::WithParamInterface<TProgramKind> {
 protected:
-    void SetUp() override {
-        strictStart = true;
-        Begin(GetParam());
-    }
+    void SetUp() override { Begin(GetParam()); }
 };
 
 // Begin checks it: the title window shows, at its size, and becomes the active window.
@@ -182,9 +163,7 @@ TEST_P(StartUpTest, TitleWindowShowsActive) {
 
 INSTANTIATE_TEST_SUITE_P(Linux, StartUpTest, ::testing::Values(TProgramKind::Linux),
                          ProgramTestName);
-// Windows: now and then (about one start in twenty under Wine with openbox) the title window
-// shows without being made the active window.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Windows, StartUpTest, ::testing::Values(TProgramKind::Windows),
+INSTANTIATE_TEST_SUITE_P(Windows, StartUpTest, ::testing::Values(TProgramKind::Windows),
                          ProgramTestName);
 
 // ---- One taskbar entry ----
@@ -238,17 +217,116 @@ TEST_P(DesktopTest, OneTaskbarEntryNamedVorlaWhicheverWindowIsInFront) {
     expectOneEntry("a notice");
 }
 
-TEST_P(DesktopTest, MinimisingTheGameWindowMinimisesTheProgramAndItsEntryRestoresBoth) {
-    const WindowId game = OpenGame();
-    ASSERT_NE(game, NoWindow) << Windows();
-    desktop.Minimise(game);
-    const auto hidden = [&](WindowId window) {
+// ---- Minimised and restored ----
+
+// What is open over the game window when the player minimises it.
+enum class TOpenOver { Nothing, ProposalDialog, Notice };
+// Where the player minimises the program: the game window's minimise box, or the taskbar entry.
+enum class TMinimising { GameWindow, TaskbarEntry };
+
+using TMinimiseCase = std::tuple<TProgramKind, TOpenOver, TMinimising>;
+
+class MinimiseTest : public Scenario, public ::testing::WithParamInterface<TMinimiseCase> {
+protected:
+    void SetUp() override { Begin(std::get<0>(GetParam())); }
+
+    bool Hidden(WindowId window) {
         const std::vector<std::string> states = desktop.States(window);
         return std::find(states.begin(), states.end(), "_NET_WM_STATE_HIDDEN") != states.end();
+    }
+
+    // Names of `windows` that are `hidden` (or not), for messages.
+    std::string Named(const std::vector<WindowId>& windows, bool hidden) {
+        std::string names;
+        for (const WindowId window : windows) {
+            if (Hidden(window) == hidden) {
+                names += "\"" + desktop.Name(window) + "\" ";
+            }
+        }
+        return names;
+    }
+};
+
+// Minimised by the game window's minimise box or by the taskbar entry, and restored by the
+// taskbar entry: the game window comes back with what was open over it in front and taking the
+// keys, the title window behind it.
+TEST_P(MinimiseTest, TheTaskbarEntryBringsBackTheGameWindowWithWhatWasOpenInFront) {
+    const TOpenOver open = std::get<1>(GetParam());
+    const WindowId game = OpenGame();
+    ASSERT_NE(game, NoWindow) << Windows();
+    WindowId front = game;
+    if (open == TOpenOver::ProposalDialog) {
+        desktop.Tap("Return"); // "Proposer un mot"
+        front = WaitForWindow("Form3");
+    } else if (open == TOpenOver::Notice) {
+        front = RepeatALetter();
+    }
+    ASSERT_NE(front, NoWindow) << Windows();
+    const std::vector<WindowId> entries = desktop.TaskbarEntries();
+    ASSERT_EQ(entries.size(), 1u) << Windows();
+
+    desktop.Minimise(std::get<2>(GetParam()) == TMinimising::GameWindow ? game : entries.front());
+    EXPECT_TRUE(desktop.WaitUntil([&] { return Named(desktop.Clients(), false).empty(); }))
+        << "every window of the program should be minimised; still shown: "
+        << Named(desktop.Clients(), false);
+
+    desktop.ActivateFromTaskbar(entries.front());
+    std::vector<WindowId> shown{title, game};
+    if (front != game) {
+        shown.push_back(front);
+    }
+    EXPECT_TRUE(desktop.WaitUntil([&] {
+        return Named(shown, true).empty() && desktop.ActiveWindow() == front;
+    })) << "still hidden: "
+        << Named(shown, true) << "; windows: " << Windows();
+    // Bottom to top: the title window, the game window, what was open over it.
+    const std::vector<WindowId> stacking = desktop.StackingOrder();
+    const auto level = [&](WindowId window) {
+        return std::find(stacking.begin(), stacking.end(), window) - stacking.begin();
     };
-    EXPECT_TRUE(desktop.WaitUntil([&] { return hidden(game) && hidden(title); }))
-        << "the title window should go with the game window";
+    EXPECT_LT(level(title), level(game)) << Windows();
+    EXPECT_LE(level(game), level(front)) << Windows();
+    TDesktopClient::Pause(SettleMs());
+
+    // The keys go to the window in front, then to the game window.
+    if (open == TOpenOver::ProposalDialog) {
+        desktop.Tap("Escape");
+        ASSERT_TRUE(Gone("Form3")) << "Escape did not close the proposal dialog; " << Windows();
+    } else if (open == TOpenOver::Notice) {
+        desktop.Tap("Return");
+        ASSERT_TRUE(desktop.WaitUntil([&] { return Notices().empty(); }))
+            << "Enter did not dismiss the notice; " << Windows();
+    }
+    ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.ActiveWindow() == game; })) << Windows();
+    TDesktopClient::Pause(SettleMs());
+    // A letter not tried yet joins the tried letters the game window shows.
+    const QImage before = desktop.Grab(game);
+    desktop.Tap("K");
+    EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.Grab(game) != before; }))
+        << "the game window did not take the letter; windows: " << Windows();
+    EXPECT_TRUE(Notices().empty()) << Windows();
 }
+
+std::string MinimiseCaseName(const ::testing::TestParamInfo<TMinimiseCase>& info) {
+    static const std::array<const char*, 3> open{"nothing_open", "proposal_dialog_open",
+                                                 "notice_open"};
+    static const std::array<const char*, 2> from{"by_the_game_window", "by_the_taskbar_entry"};
+    return std::string(ProgramName(std::get<0>(info.param))) + "_" +
+           open.at(static_cast<std::size_t>(std::get<1>(info.param))) + "_" +
+           from.at(static_cast<std::size_t>(std::get<2>(info.param)));
+}
+
+const auto OpenOverGame =
+    ::testing::Values(TOpenOver::Nothing, TOpenOver::ProposalDialog, TOpenOver::Notice);
+const auto Minimisings = ::testing::Values(TMinimising::GameWindow, TMinimising::TaskbarEntry);
+INSTANTIATE_TEST_SUITE_P(Linux, MinimiseTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Linux), OpenOverGame,
+                                            Minimisings),
+                         MinimiseCaseName);
+INSTANTIATE_TEST_SUITE_P(Windows, MinimiseTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Windows), OpenOverGame,
+                                            Minimisings),
+                         MinimiseCaseName);
 
 // ---- One key press acts once ----
 
@@ -315,9 +393,15 @@ INSTANTIATE_TEST_SUITE_P(WindowsGame, HeldKeyTest,
                          ::testing::Combine(::testing::Values(TProgramKind::Windows),
                                             HeldKeysOnGame),
                          HeldKeyName);
-// Windows: the key opens the game window alone, but under Wine with openbox the game window that
-// a key opens on the title window is not made active (XDriverPlayTest below); the in-process
-// Win32 tests hold Enter on the title window meanwhile.
+// Windows: the key opens the game window alone, and the program makes it active, but under Wine
+// 8 with openbox the window manager never learns it and keeps the title window active (the keys
+// still reach the game window). Wine's X11 driver moves the X focus only when the window manager
+// offers it (WM_TAKE_FOCUS), never asks for it (_NET_ACTIVE_WINDOW), and marks every owned window
+// to skip the taskbar as Windows gives it no entry; openbox offers the focus on mapping to no such
+// window unless it is a dialog, modal or demands attention ("Going to try activate new window?
+// no" in `openbox --debug`). A click opens it active: openbox offers the focus to the clicked,
+// disabled title window and Wine passes it on. The in-process Win32 tests hold Enter on the title
+// window meanwhile.
 INSTANTIATE_TEST_SUITE_P(DISABLED_WindowsTitle, HeldKeyTest,
                          ::testing::Combine(::testing::Values(TProgramKind::Windows),
                                             HeldKeysOnTitle),

@@ -73,8 +73,11 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 
 int TApplication::Run() {
     if (mainForm_ != nullptr) {
-        ShowWindow(handle_, SW_SHOWNOACTIVATE);
+        // The main window first, active, then the taskbar entry: a desktop that gives the entry's
+        // window the focus when it appears (as Wine's X11 driver lets a window manager do) finds
+        // the main window active and hands the focus on to it.
         mainForm_->Show();
+        ShowWindow(handle_, SW_SHOWNOACTIVATE);
     }
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
