@@ -48,8 +48,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event); // lays the box out at its final size
-        move(
-            CentredOnPlayersMonitor(frameGeometry().size(), owner_)); // a window moves by its frame
+        // A window is moved by its frame, which it has once shown.
+        move(CentredOnPlayersMonitor(frameGeometry().size(), owner_));
     }
 
 private:
