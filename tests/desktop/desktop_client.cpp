@@ -16,6 +16,9 @@ namespace vorla::testing {
 
 namespace {
 
+// The source indication of a request from a pager or taskbar: the player's own request.
+constexpr long FromTaskbar = 2;
+
 // A window may go between listing it and reading its hints: such a request just finds nothing.
 int IgnoreErrors(Display*, XErrorEvent*) {
     return 0;
@@ -343,31 +346,26 @@ void TDesktopClient::Minimise(Window window) {
     XFlush(display_);
 }
 
-void TDesktopClient::ActivateFromTaskbar(Window window) {
+void TDesktopClient::AskWindowManager(Window window, const char* request,
+                                      const std::array<long, 3>& data) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = AtomNamed("_NET_ACTIVE_WINDOW");
+    event.xclient.message_type = AtomNamed(request);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = 2; // from a pager or taskbar, as the player's own request
-    event.xclient.data.l[1] = CurrentTime;
-    event.xclient.data.l[2] = None; // no window of the requester is active
+    std::copy(data.begin(), data.end(), event.xclient.data.l);
     XSendEvent(display_, DefaultRootWindow(display_), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(display_);
 }
 
+void TDesktopClient::ActivateFromTaskbar(Window window) {
+    // None: no window of the requester is active.
+    AskWindowManager(window, "_NET_ACTIVE_WINDOW", {FromTaskbar, CurrentTime, None});
+}
+
 void TDesktopClient::Close(Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = AtomNamed("_NET_CLOSE_WINDOW");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2; // from a pager or taskbar, as the player's own request
-    XSendEvent(display_, DefaultRootWindow(display_), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XFlush(display_);
+    AskWindowManager(window, "_NET_CLOSE_WINDOW", {CurrentTime, FromTaskbar, 0});
 }
 
 bool TDesktopClient::ClickCloseBox(Window window) {

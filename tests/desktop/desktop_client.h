@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -99,6 +100,8 @@ public:
 private:
     std::vector<WindowId> WindowList(WindowId window, const char* property);
     unsigned long AtomNamed(const char* name);
+    // Sends the window manager the client message `request` about `window`, with `data`.
+    void AskWindowManager(WindowId window, const char* request, const std::array<long, 3>& data);
     unsigned char KeycodeFor(unsigned long keysym, bool& shifted);
 
     _XDisplay* display_ = nullptr;
