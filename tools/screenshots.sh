@@ -32,6 +32,7 @@ fi
 
 mkdir -p "$out_dir"
 caption="Vorla Version 3.0"
+. "$(dirname "$0")/screenshot-game.sh"
 unset QT_QPA_PLATFORM VORLA_QUIT_AFTER_FIRST_PAINT
 "$program" >/dev/null 2>&1 &
 game_pid=$!
@@ -42,26 +43,7 @@ title=$(timeout 30 xdotool search --sync --onlyvisible --name "$caption" | head 
 sleep 1
 import -window "$title" "$out_dir/title.png"
 
-# A game: Enter on the title window, then a few letters, as a player would type them.
-xdotool windowfocus --sync "$title"
-xdotool key Return
-game=""
-tries=0
-while [ -z "$game" ] && [ "$tries" -lt 100 ]; do
-    game=$(xdotool search --onlyvisible --name "$caption" | grep -vx "$title" | head -n 1 || true)
-    tries=$((tries + 1))
-    sleep 0.1
-done
-if [ -z "$game" ]; then
-    echo "The game window did not open." >&2
-    exit 1
-fi
-xdotool windowfocus --sync "$game"
-sleep 0.5
-for letter in e a s w k; do
-    xdotool key "$letter"
-    sleep 0.2
-done
-sleep 0.5
+# A game: Enter on the title window, then a few letters.
+play_a_few_letters "$caption" "$title"
 import -window "$game" "$out_dir/game.png"
 echo "Saved $out_dir/title.png and $out_dir/game.png"

@@ -33,6 +33,7 @@ fi
 
 mkdir -p "$out_dir"
 caption="Vorla Version 3.0"
+. "$(dirname "$0")/screenshot-game.sh"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver="$(dirname "$(readlink -f "$wine")")/wineserver"
 unset VORLA_QUIT_AFTER_FIRST_PAINT
@@ -58,27 +59,8 @@ take() {
     sleep 1
     [ -n "$2" ] && import -window "$(frame "$title")" "$out_dir/$2"
 
-    # A game: Enter on the title window, then a few letters, as a player would type them.
-    xdotool windowfocus --sync "$title"
-    xdotool key Return
-    game=""
-    tries=0
-    while [ -z "$game" ] && [ "$tries" -lt 100 ]; do
-        game=$(xdotool search --onlyvisible --name "$caption" | grep -vx "$title" | head -n 1 || true)
-        tries=$((tries + 1))
-        sleep 0.1
-    done
-    if [ -z "$game" ]; then
-        echo "The game window did not open." >&2
-        exit 1
-    fi
-    xdotool windowfocus --sync "$game"
-    sleep 0.5
-    for letter in e a s w k; do
-        xdotool key "$letter"
-        sleep 0.3
-    done
-    sleep 0.5
+    # A game: Enter on the title window, then a few letters.
+    play_a_few_letters "$caption" "$title"
     import -window "$(frame "$game")" "$out_dir/$3"
     kill "$game_pid" 2>/dev/null || true
     wait "$game_pid" 2>/dev/null || true
