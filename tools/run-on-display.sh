@@ -77,24 +77,34 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# start_server NAME FILE COMMAND...: starts an X server that picks a free display and writes its
-# number to descriptor 3, and waits for that number in FILE.
-start_server() {
-    name=$1
-    file=$2
+# await PID NAME CONDITION...: waits up to ten seconds for the command CONDITION to succeed while
+# the process PID, started as NAME with its output in $work/NAME.log, runs; else says why and
+# ends the script.
+await() {
+    pid=$1
+    name=$2
     shift 2
-    "$@" -displayfd 3 -nolisten tcp 3>"$file" >"$work/$name.log" 2>&1 &
-    server=$!
     tries=0
-    until [ -s "$file" ]; do
+    until "$@"; do
         tries=$((tries + 1))
-        if [ "$tries" -gt 200 ] || ! kill -0 "$server" 2>/dev/null; then
+        if [ "$tries" -gt 200 ] || ! kill -0 "$pid" 2>/dev/null; then
             echo "run-on-display.sh: $name did not start" >&2
             cat "$work/$name.log" >&2
             exit 1
         fi
         sleep 0.05
     done
+}
+
+# start_server NAME FILE COMMAND...: starts an X server that picks a free display and writes its
+# number to descriptor 3, and waits for that number in FILE.
+start_server() {
+    server_name=$1
+    server_file=$2
+    shift 2
+    "$@" -displayfd 3 -nolisten tcp 3>"$server_file" >"$work/$server_name.log" 2>&1 &
+    server=$!
+    await "$server" "$server_name" test -s "$server_file"
 }
 
 if [ "$monitors" = 2 ]; then
@@ -134,16 +144,7 @@ wm_ready() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
         xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='
 }
-tries=0
-until wm_ready; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 200 ] || ! kill -0 "$wm" 2>/dev/null; then
-        echo "run-on-display.sh: openbox did not start on $DISPLAY" >&2
-        cat "$work/openbox.log" >&2
-        exit 1
-    fi
-    sleep 0.05
-done
+await "$wm" openbox wm_ready
 
 "$@"
 status=$?
