@@ -111,6 +111,16 @@ enum class TCapability {
     Pixels,      // pixels of a window's client area (PixelAt)
     GameState,   // the rules' state of the game (Game, Proposal)
     Resources,   // resources left out or replaced (TSetup::Words, TSetup::MissingResources)
+    Repaint,     // a window's client area as shown, and a repaint of the whole of it (Picture)
+};
+
+// A window's client area as shown, in the screen's own pixels (scaled with the screen):
+// 0xRRGGBB, row after row.
+struct TPicture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint32_t> Pixels;
+    bool operator==(const TPicture&) const = default;
 };
 
 // Thrown by a driver call that cannot be carried out, once it has recorded the failure; the
@@ -182,6 +192,10 @@ public:
     virtual std::string Text(TWindow window, std::string_view control) = 0;
     // The colour of pixel (x, y) of the window's client area as shown, 0xRRGGBB.
     virtual std::uint32_t PixelAt(TWindow window, int x, int y) = 0;
+    // The window's client area as the screen shows it: what its paints so far have left there.
+    virtual TPicture Picture(TWindow window) = 0;
+    // Has the window paint the whole of its client area again at once, as when uncovered.
+    virtual void RepaintWhole(TWindow window) = 0;
 
     // The message box up now, if any.
     virtual std::optional<TBox> Box() = 0;

@@ -18,10 +18,6 @@ namespace texts = testing::texts;
 
 constexpr std::uint32_t Red = 0xFF0000;
 
-TSetup WordList(const std::string& words) {
-    return TSetup{words, Seed, {}};
-}
-
 // Starts a game on ZOO, the one word of its list.
 void StartZoo(TDriver& driver) {
     driver.StartGame(WordList(Zoo));

@@ -30,6 +30,8 @@ const char* NameOf(TCapability capability) {
         return "reading the game's state";
     case TCapability::Resources:
         return "replacing resources";
+    case TCapability::Repaint:
+        return "repainting a window whole";
     }
     return "?";
 }

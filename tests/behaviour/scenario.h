@@ -75,4 +75,9 @@ inline const std::string Zoo = "ZOO\r\n";
 // The seed every scenario gives the generator.
 inline constexpr std::uint32_t Seed = 20240601;
 
+// A setup with the word list `words` (one word a line, CR LF) and the seed above.
+inline TSetup WordList(const std::string& words) {
+    return TSetup{words, Seed, {}};
+}
+
 } // namespace vorla::behaviour

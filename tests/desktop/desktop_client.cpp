@@ -437,6 +437,24 @@ bool TDesktopClient::AddBottomPanel(int height) {
     return WaitUntil([&] { return WorkArea().height() == desktop.height() - height; });
 }
 
+Window TDesktopClient::OpenWindow(const std::string& name, QRect area) {
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = WhitePixel(display_, DefaultScreen(display_));
+    const Window window =
+        XCreateWindow(display_, DefaultRootWindow(display_), area.x(), area.y(),
+                      static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()), 0,
+                      CopyFromParent, InputOutput, CopyFromParent, CWBackPixel, &attributes);
+    XStoreName(display_, window, name.c_str());
+    XWMHints hints{};
+    hints.flags = InputHint | StateHint;
+    hints.input = True; // it takes the keyboard when the window manager gives it the focus
+    hints.initial_state = NormalState;
+    XSetWMHints(display_, window, &hints);
+    XMapWindow(display_, window);
+    XSync(display_, False);
+    return window;
+}
+
 QImage TDesktopClient::Grab(Window window) {
     XSync(display_, False);
     const QRect area = Geometry(window);

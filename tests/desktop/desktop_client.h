@@ -94,6 +94,10 @@ public:
     // work area does not shrink for it.
     bool AddBottomPanel(int height);
 
+    // A window of another program, as the window manager sees one: a plain top-level window of
+    // this client, named `name`, mapped at `area` (the window manager may place it otherwise).
+    WindowId OpenWindow(const std::string& name, QRect area);
+
     // The window's client area as the server shows it now.
     QImage Grab(WindowId window);
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
@@ -40,9 +41,10 @@ int SettleMs() {
     return ms > 0 ? ms : 200;
 }
 
-// The program started on a desktop of its own, its title window shown and active.
+// The program started on a desktop of its own, its title window shown and active. Public: the
+// steps of a table's rows play through it.
 class Scenario : public ::testing::Test {
-protected:
+public:
     void Begin(TProgramKind kind, int dpi = 96, TMonitors monitors = TMonitors::One) {
         ASSERT_TRUE(desktop.Connected()) << "no X display: run through tools/run-on-display.sh";
         desktop.SetDpi(dpi);
@@ -327,6 +329,197 @@ INSTANTIATE_TEST_SUITE_P(Windows, MinimiseTest,
                          ::testing::Combine(::testing::Values(TProgramKind::Windows), OpenOverGame,
                                             Minimisings),
                          MinimiseCaseName);
+
+// ---- Another program's window behind the game ----
+
+// Where the keyboard must be once a box or the proposal dialog has gone.
+enum class TBackTo { Game, Proposal, Title };
+
+// A way the player closes a box or the proposal dialog, from the game window just opened.
+struct TWayBack {
+    const char* Name;
+    std::function<void(Scenario&)> Play;
+    TBackTo Back;
+};
+
+// With another program's window open behind the game (Wine's notepad for the Windows program, a
+// window of another X client for the Linux program), each box and the proposal dialog hand the
+// keyboard back to the window they came from, never to the other program.
+class OtherProgramBehindTest
+    : public Scenario,
+      public ::testing::WithParamInterface<std::tuple<TProgramKind, TWayBack>> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(desktop.Connected()) << "no X display: run through tools/run-on-display.sh";
+        const TProgramKind kind = std::get<0>(GetParam());
+        const std::vector<WindowId> before = desktop.Clients();
+        if (kind == TProgramKind::Windows) {
+            std::string error;
+            ASSERT_TRUE(program.StartNotepad(error)) << error;
+        } else {
+            desktop.OpenWindow("Autre programme", QRect(0, 0, 900, 700));
+        }
+        ASSERT_TRUE(desktop.WaitUntil(
+            [&] {
+                other = desktop.ActiveWindow();
+                return other != NoWindow &&
+                       std::find(before.begin(), before.end(), other) == before.end();
+            },
+            30000))
+            << "the other program's window never became active; windows: " << Windows();
+        Begin(kind);
+    }
+
+    WindowId other = NoWindow;
+};
+
+TEST_P(OtherProgramBehindTest, TheKeyboardGoesBackToTheWindowTheBoxCameFrom) {
+    const TWayBack way = std::get<1>(GetParam());
+    const WindowId game = OpenGame();
+    ASSERT_NE(game, NoWindow) << Windows();
+    way.Play(*this);
+    const WindowId back = way.Back == TBackTo::Title  ? title
+                          : way.Back == TBackTo::Game ? game
+                          : desktop.WindowsNamed("Form3").empty()
+                              ? NoWindow
+                              : desktop.WindowsNamed("Form3").front();
+    ASSERT_NE(back, NoWindow) << Windows();
+    ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.ActiveWindow() == back; }))
+        << "the keyboard went elsewhere; windows: " << Windows();
+    TDesktopClient::Pause(SettleMs());
+    EXPECT_EQ(desktop.ActiveWindow(), back) << Windows();
+    // Real keys reach it: a new letter changes the game window, Esc closes the dialog, Enter on
+    // the title window opens a game.
+    switch (way.Back) {
+    case TBackTo::Game: {
+        const QImage before = desktop.Grab(game);
+        desktop.Tap("K");
+        EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.Grab(game) != before; }))
+            << "the game window did not take the letter; windows: " << Windows();
+        break;
+    }
+    case TBackTo::Proposal:
+        desktop.Tap("Escape");
+        EXPECT_TRUE(Gone("Form3")) << "Escape did not close the dialog; " << Windows();
+        EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.ActiveWindow() == game; })) << Windows();
+        break;
+    case TBackTo::Title:
+        EXPECT_NE(OpenGame(), NoWindow) << "Enter opened no game; windows: " << Windows();
+        break;
+    }
+    EXPECT_NE(desktop.ActiveWindow(), other) << Windows();
+}
+
+// The proposal dialog opened from the game window with Enter, "ZUT" typed into its field.
+void OpenProposal(Scenario& scenario) {
+    scenario.desktop.Tap("Return");
+    ASSERT_NE(scenario.WaitForWindow("Form3"), NoWindow) << scenario.Windows();
+}
+
+// A word proposed through the dialog: a wrong one, which loses the question.
+void ProposeAWrongWord(Scenario& scenario) {
+    ASSERT_NO_FATAL_FAILURE(OpenProposal(scenario));
+    scenario.desktop.Tap("Z");
+    scenario.desktop.Tap("Return");
+    ASSERT_NE(scenario.WaitForNotice(), NoWindow) << scenario.Windows();
+}
+
+// A click on a button of the proposal dialog, by its name in the dialog's description.
+void ClickInProposal(Scenario& scenario, const char* button) {
+    const std::vector<WindowId> dialogs = scenario.desktop.WindowsNamed("Form3");
+    ASSERT_FALSE(dialogs.empty()) << scenario.Windows();
+    const layout::TControl& control = layout::ControlNamed(layout::ProposalDialog, button);
+    scenario.desktop.Click(
+        scenario.desktop.Geometry(dialogs.front()).topLeft() +
+        QPoint(control.Left + control.Width / 2, control.Top + control.Height / 2));
+}
+
+const std::array<TWayBack, 9> WaysBack{
+    TWayBack{"repeated_letter_notice_by_Enter",
+             [](Scenario& scenario) {
+                 ASSERT_NE(scenario.RepeatALetter(), NoWindow) << scenario.Windows();
+                 scenario.desktop.Tap("Return");
+             },
+             TBackTo::Game},
+    TWayBack{"repeated_letter_notice_by_Escape",
+             [](Scenario& scenario) {
+                 ASSERT_NE(scenario.RepeatALetter(), NoWindow) << scenario.Windows();
+                 scenario.desktop.Tap("Escape");
+             },
+             TBackTo::Game},
+    TWayBack{"proposal_dialog_by_Escape",
+             [](Scenario& scenario) {
+                 ASSERT_NO_FATAL_FAILURE(OpenProposal(scenario));
+                 scenario.desktop.Tap("Escape");
+             },
+             TBackTo::Game},
+    TWayBack{"proposal_dialog_by_Annuler",
+             [](Scenario& scenario) {
+                 ASSERT_NO_FATAL_FAILURE(OpenProposal(scenario));
+                 ClickInProposal(scenario, "BitBtn2");
+             },
+             TBackTo::Game},
+    TWayBack{"proposal_dialog_by_the_window_managers_close",
+             [](Scenario& scenario) {
+                 ASSERT_NO_FATAL_FAILURE(OpenProposal(scenario));
+                 scenario.desktop.Close(scenario.desktop.WindowsNamed("Form3").front());
+             },
+             TBackTo::Game},
+    TWayBack{"error_box_by_Enter",
+             [](Scenario& scenario) {
+                 ASSERT_NO_FATAL_FAILURE(OpenProposal(scenario));
+                 scenario.desktop.Tap("Return"); // OK with an empty field
+                 ASSERT_NE(scenario.WaitForWindow("Erreur"), NoWindow) << scenario.Windows();
+                 scenario.desktop.Tap("Return");
+             },
+             TBackTo::Proposal},
+    TWayBack{"lost_word_notice_by_Enter",
+             [](Scenario& scenario) {
+                 ASSERT_NO_FATAL_FAILURE(ProposeAWrongWord(scenario));
+                 scenario.desktop.Tap("Return");
+             },
+             TBackTo::Game},
+    TWayBack{"final_score_by_Enter",
+             [](Scenario& scenario) {
+                 const WindowId game = scenario.desktop.ActiveWindow();
+                 for (int question = 1; question <= 20; ++question) {
+                     ASSERT_NO_FATAL_FAILURE(ProposeAWrongWord(scenario))
+                         << "question " << question;
+                     scenario.desktop.Tap("Return");
+                     if (question < 20) {
+                         ASSERT_TRUE(scenario.desktop.WaitUntil([&] {
+                             return scenario.desktop.ActiveWindow() == game;
+                         })) << "question "
+                             << question << ": " << scenario.Windows();
+                         TDesktopClient::Pause(SettleMs());
+                     }
+                 }
+                 ASSERT_NE(scenario.WaitForNotice(), NoWindow) << scenario.Windows();
+                 scenario.desktop.Tap("Return");
+             },
+             TBackTo::Title},
+    TWayBack{"game_window_by_its_close_box",
+             [](Scenario& scenario) {
+                 const std::vector<WindowId> games =
+                     scenario.desktop.WindowsNamed(Caption, GameSize);
+                 ASSERT_FALSE(games.empty()) << scenario.Windows();
+                 ASSERT_TRUE(scenario.desktop.ClickCloseBox(games.front()));
+             },
+             TBackTo::Title},
+};
+
+std::string WayBackName(const ::testing::TestParamInfo<std::tuple<TProgramKind, TWayBack>>& info) {
+    return std::string(ProgramName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Linux, OtherProgramBehindTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Linux),
+                                            ::testing::ValuesIn(WaysBack)),
+                         WayBackName);
+INSTANTIATE_TEST_SUITE_P(Windows, OtherProgramBehindTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Windows),
+                                            ::testing::ValuesIn(WaysBack)),
+                         WayBackName);
 
 // ---- One key press acts once ----
 

@@ -143,34 +143,64 @@ TProgram::~TProgram() {
     Stop();
 }
 
+bool TProgram::FindWine(std::string& program, std::string& wine, std::string& error) const {
+    const char* chosen = std::getenv("VORLA_WINDOWS_PROGRAM");
+    program = chosen != nullptr && *chosen != '\0' ? chosen : VORLA_WINDOWS_PROGRAM_DEFAULT;
+    if (!IsFile(program)) {
+        error = "no " + program + ": build it with `make windows`, or name another in " +
+                "VORLA_WINDOWS_PROGRAM";
+        return false;
+    }
+    wine = std::string(WineDir) + "/wine64";
+    if (!IsFile(wine)) {
+        error = wine + " is missing (Debian package wine64)";
+        return false;
+    }
+    return true;
+}
+
+bool TProgram::PrepareWine(const std::string& program, int dpi, TMonitors monitors,
+                           std::string& error) {
+    if (!winePrefix_.empty()) {
+        return true; // the server runs already, for the program started first
+    }
+    const std::string prefix = program.substr(0, program.find_last_of('/') + 1) + "wine-desktop";
+    RunWineServer(prefix, "-k");
+    RunWineServer(prefix, "-w");
+    if (!WriteScreenSettings(prefix, dpi, monitors, error)) {
+        return false;
+    }
+    winePrefix_ = prefix;
+    return true;
+}
+
 bool TProgram::Start(TProgramKind kind, int dpi, TMonitors monitors, std::string& error) {
     kind_ = kind;
     if (kind == TProgramKind::Linux) {
         pid_ = Spawn({VORLA_PROGRAM}, "");
         return pid_ > 0;
     }
-    const char* chosen = std::getenv("VORLA_WINDOWS_PROGRAM");
-    const std::string program =
-        chosen != nullptr && *chosen != '\0' ? chosen : VORLA_WINDOWS_PROGRAM_DEFAULT;
-    if (!IsFile(program)) {
-        error = "no " + program + ": build it with `make windows`, or name another in " +
-                "VORLA_WINDOWS_PROGRAM";
-        return false;
-    }
-    const std::string wine = std::string(WineDir) + "/wine64";
-    if (!IsFile(wine)) {
-        error = wine + " is missing (Debian package wine64)";
-        return false;
-    }
-    winePrefix_ = program.substr(0, program.find_last_of('/') + 1) + "wine-desktop";
-    RunWineServer(winePrefix_, "-k");
-    RunWineServer(winePrefix_, "-w");
-    if (!WriteScreenSettings(winePrefix_, dpi, monitors, error)) {
-        winePrefix_.clear();
+    std::string program;
+    std::string wine;
+    if (!FindWine(program, wine, error) || !PrepareWine(program, dpi, monitors, error)) {
         return false;
     }
     pid_ = Spawn({wine, program}, winePrefix_);
     return pid_ > 0;
+}
+
+bool TProgram::StartNotepad(std::string& error) {
+    std::string program;
+    std::string wine;
+    if (!FindWine(program, wine, error) || !PrepareWine(program, 96, TMonitors::One, error)) {
+        return false;
+    }
+    // Ended with the prefix's every process (Stop).
+    if (Spawn({wine, "notepad"}, winePrefix_) <= 0) {
+        error = "notepad could not be started";
+        return false;
+    }
+    return true;
 }
 
 bool TProgram::Running() {

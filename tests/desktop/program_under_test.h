@@ -37,6 +37,10 @@ public:
     // server's Xft.dpi, which the caller sets) and `monitors`. False, with the reason in `error`,
     // when it cannot.
     bool Start(TProgramKind kind, int dpi, TMonitors monitors, std::string& error);
+    // Wine's notepad, another Windows program, started before the Windows program in the same
+    // prefix and Wine server, for a screen of 96 dots per inch and one monitor. False, with the
+    // reason in `error`, when it cannot.
+    bool StartNotepad(std::string& error);
 
     bool Running();
     // The exit status, once Running() has seen the program end (-1 when killed).
@@ -44,6 +48,10 @@ public:
 
 private:
     void Stop();
+    // The Windows program to run, and wine64, or false with the reason in `error`.
+    bool FindWine(std::string& program, std::string& wine, std::string& error) const;
+    // Starts the prefix's Wine server afresh with the screen's settings, once for a run.
+    bool PrepareWine(const std::string& program, int dpi, TMonitors monitors, std::string& error);
 
     TProgramKind kind_ = TProgramKind::Linux;
     pid_t pid_ = -1;

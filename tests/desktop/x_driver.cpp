@@ -337,6 +337,27 @@ std::uint32_t TXDriver::PixelAt(TWindow window, int x, int y) {
     return image.pixel(x, y) & 0xFFFFFFu;
 }
 
+behaviour::TPicture TXDriver::Picture(TWindow window) {
+    const WindowId id = WindowOf(window);
+    if (id == NoWindow) {
+        Fail("the window is not shown");
+    }
+    const QImage image = desktop_.Grab(id);
+    behaviour::TPicture picture{image.width(), image.height(), {}};
+    picture.Pixels.reserve(static_cast<std::size_t>(image.width()) *
+                           static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            picture.Pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
+        }
+    }
+    return picture;
+}
+
+void TXDriver::RepaintWhole(TWindow) {
+    Unavailable("a repaint on request");
+}
+
 WindowId TXDriver::BoxWindow() {
     for (const WindowId id : desktop_.Clients()) {
         const std::string name = desktop_.Name(id);

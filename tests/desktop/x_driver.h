@@ -41,6 +41,8 @@ public:
     std::string Focus() override;
     std::string Text(behaviour::TWindow window, std::string_view control) override;
     std::uint32_t PixelAt(behaviour::TWindow window, int x, int y) override;
+    behaviour::TPicture Picture(behaviour::TWindow window) override;
+    void RepaintWhole(behaviour::TWindow window) override;
 
     std::optional<behaviour::TBox> Box() override;
     std::vector<behaviour::TBox> Boxes() override;

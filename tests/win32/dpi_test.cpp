@@ -17,6 +17,7 @@ namespace vorla {
 namespace {
 
 using testing::RunModal;
+using testing::TShot;
 
 int TestDpi() {
     const char* value = std::getenv("VORLA_TEST_DPI");
@@ -31,63 +32,6 @@ int TestDpi() {
 int At(int value) {
     return MulDiv(value, TestDpi(), 96);
 }
-
-// What the client area of a window shows, read once.
-class TShot {
-public:
-    explicit TShot(HWND window) {
-        RECT client{};
-        GetClientRect(window, &client);
-        width_ = client.right;
-        height_ = client.bottom;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width_;
-        info.bmiHeader.biHeight = -height_;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        const HDC dc = GetDC(window);
-        const HDC memory = CreateCompatibleDC(dc);
-        void* bits = nullptr;
-        const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        const HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width_, height_, dc, 0, 0, SRCCOPY);
-        GdiFlush();
-        const auto* pixels = static_cast<const DWORD*>(bits);
-        pixels_.assign(pixels, pixels + static_cast<std::size_t>(width_) *
-                                            static_cast<std::size_t>(height_));
-        SelectObject(memory, old);
-        DeleteObject(bitmap);
-        DeleteDC(memory);
-        ReleaseDC(window, dc);
-    }
-    SIZE Size() const { return {width_, height_}; }
-    COLORREF At(int x, int y) const {
-        const DWORD pixel = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                                    static_cast<std::size_t>(x)];
-        return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-    }
-    // Where `colour` shows inside `area`: the smallest rectangle holding it, empty for none.
-    RECT Ink(const RECT& area, COLORREF colour) const {
-        RECT ink{area.right, area.bottom, area.left, area.top};
-        for (int y = std::max<LONG>(area.top, 0); y < std::min<LONG>(area.bottom, height_); ++y) {
-            for (int x = std::max<LONG>(area.left, 0); x < std::min<LONG>(area.right, width_);
-                 ++x) {
-                if (At(x, y) == colour) {
-                    ink = RECT{std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y),
-                               std::max<LONG>(ink.right, x + 1), std::max<LONG>(ink.bottom, y + 1)};
-                }
-            }
-        }
-        return ink;
-    }
-
-private:
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<DWORD> pixels_;
-};
 
 TEST(Win32Dpi, TheDesktopHasTheDpiOfTheRun) {
     SKIP_UNLESS_SCALED();

@@ -49,9 +49,10 @@ const std::wstring Misses = L"abcdefghijk";
 
 // ---- Notices ----
 
-// Every notice is owned by the application window, which keeps the program to one taskbar entry,
-// and centred on the screen.
-TEST(Win32GamePlay, EveryNoticeIsOwnedByTheApplicationWindowAndCentred) {
+// Every notice is owned by the game window, itself owned by the application window, which keeps
+// the program to one taskbar entry and the activation in the game once the notice goes; and it
+// is centred on the screen.
+TEST(Win32GamePlay, EveryNoticeIsOwnedByTheGameWindowAndCentred) {
     GameRig rig;
     TBoxCatcher catcher;
     RunModal(rig.Window, [&] {
@@ -62,7 +63,8 @@ TEST(Win32GamePlay, EveryNoticeIsOwnedByTheApplicationWindowAndCentred) {
     ASSERT_EQ(catcher.Boxes().size(), 3u);
     for (const TCaughtBox& box : catcher.Boxes()) {
         SCOPED_TRACE(box.Text);
-        EXPECT_EQ(box.Owner, win32::TApplication::OwnerWindow());
+        EXPECT_EQ(box.Owner, rig.Window.Handle());
+        EXPECT_EQ(GetWindow(box.Owner, GW_OWNER), win32::TApplication::OwnerWindow());
         EXPECT_FALSE(box.OthersEnabled);
         EXPECT_NEAR(Centre(box.Frame).x, ScreenCentre().x, 2);
         EXPECT_NEAR(Centre(box.Frame).y, ScreenCentre().y, 2);

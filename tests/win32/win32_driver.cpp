@@ -403,6 +403,21 @@ public:
         });
     }
 
+    TPicture Picture(TWindow window) override {
+        return calls_.Ask<TPicture>("read a window's pixels", [this, window] {
+            const testing::TShot shot(Form(window).Handle());
+            return TPicture{
+                shot.Size().cx, shot.Size().cy, {shot.Pixels().begin(), shot.Pixels().end()}};
+        });
+    }
+
+    void RepaintWhole(TWindow window) override {
+        calls_.Call("repaint a window", [this, window] {
+            RedrawWindow(Form(window).Handle(), nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        });
+    }
+
     std::optional<TBox> Box() override {
         return calls_.Ask<std::optional<TBox>>("read the box", [this]() -> std::optional<TBox> {
             const testing::TCaughtBox* up = catcher_->Up();

@@ -57,6 +57,24 @@ void Click(HWND window);
 // The colour of the pixel (x, y) of `window`'s client area, as the window has painted it.
 COLORREF PixelAt(HWND window, int x, int y);
 
+// What the client area of a window shows, read once from the screen: what the window's paints
+// have left there, not a paint made for the reading.
+class TShot {
+public:
+    explicit TShot(HWND window);
+    SIZE Size() const { return {width_, height_}; }
+    COLORREF At(int x, int y) const;
+    // Where `colour` shows inside `area`: the smallest rectangle holding it, empty for none.
+    RECT Ink(const RECT& area, COLORREF colour) const;
+    // Every pixel, 0xRRGGBB, row after row.
+    const std::vector<DWORD>& Pixels() const { return pixels_; }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<DWORD> pixels_;
+};
+
 // The centre of `frame`, and of the screen, in whole pixels as Windows places windows.
 POINT Centre(const RECT& frame);
 POINT ScreenCentre();

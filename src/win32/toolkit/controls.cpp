@@ -15,70 +15,6 @@ namespace {
 // The window property that leads from a control's window to its TWinControl.
 constexpr const wchar_t* ControlProperty = L"VorlaControl";
 
-// The columns that `text` inks, drawn at x = 0 in the font selected into `dc`: its first column
-// (left of the origin when negative) and how many, its edges' smoothed pixels included. The
-// advance width (GetTextExtentPoint32) holds the blank side bearings as well.
-struct TInkColumns {
-    int Left = 0;
-    int Width = 0;
-};
-
-TInkColumns InkColumns(HDC dc, const std::wstring& text) {
-    SIZE extent{};
-    const int length = static_cast<int>(text.size());
-    if (length == 0 || GetTextExtentPoint32W(dc, text.c_str(), length, &extent) == FALSE) {
-        return {};
-    }
-    // Room for overhangs on both sides.
-    const int margin = extent.cy;
-    const int width = extent.cx + 2 * margin;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -extent.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const HDC memory = CreateCompatibleDC(dc);
-    const HBITMAP surface = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (memory == nullptr || surface == nullptr || bits == nullptr) {
-        DeleteObject(surface);
-        DeleteDC(memory);
-        return {0, extent.cx};
-    }
-    const HGDIOBJ oldSurface = SelectObject(memory, surface);
-    const HGDIOBJ oldFont = SelectObject(memory, GetCurrentObject(dc, OBJ_FONT));
-    const RECT all{0, 0, width, extent.cy};
-    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SetBkMode(memory, TRANSPARENT);
-    SetTextColor(memory, RGB(0, 0, 0));
-    TextOutW(memory, margin, 0, text.c_str(), length);
-    GdiFlush();
-    const auto* pixels = static_cast<const DWORD*>(bits);
-    int first = -1;
-    int last = -1;
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < extent.cy; ++y) {
-            if ((pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                        static_cast<std::size_t>(x)] &
-                 0xFFFFFFU) != 0xFFFFFFU) {
-                first = first < 0 ? x : first;
-                last = x;
-                break;
-            }
-        }
-    }
-    SelectObject(memory, oldFont);
-    SelectObject(memory, oldSurface);
-    DeleteObject(surface);
-    DeleteDC(memory);
-    if (first < 0) {
-        return {0, extent.cx}; // blank text: its advance
-    }
-    return {first - margin, last - first + 1};
-}
-
 } // namespace
 
 std::string WindowText(HWND window) {
@@ -126,7 +62,7 @@ void TGraphicControl::Invalidate() const {
     // Before the form's window exists there is nothing to paint again: it is painted whole once
     // made and shown.
     if (parent_.HandleAllocated()) {
-        const RECT shown = DeviceRect();
+        const RECT shown = PaintRect();
         InvalidateRect(parent_.Handle(), &shown, FALSE);
     }
 }
@@ -143,9 +79,16 @@ TLabel::TLabel(TControlParent& parent, int left, int top, std::string_view capti
 }
 
 void TLabel::SetCaption(std::string_view caption) {
+    if (visible_) {
+        Invalidate(); // the old text's ink, measured with the old text
+    }
     caption_ = caption;
+    ink_.reset();
     const SIZE size = TextSize(*font_, caption_);
-    SetBounds(Left(), Top(), size.cx, size.cy);
+    TControl::SetBounds(Left(), Top(), size.cx, size.cy);
+    if (visible_) {
+        Invalidate();
+    }
 }
 
 void TLabel::Paint(HDC dc) const {
@@ -170,6 +113,25 @@ RECT TLabel::DeviceRect() const {
     const int left = Scaled(Left(), dpi);
     const int top = Scaled(Top(), dpi);
     return RECT{left, top, left + size.cx, top + size.cy};
+}
+
+RECT TLabel::PaintRect() const {
+    const int dpi = parent_.Dpi();
+    if (ink_ && ink_->first == dpi) {
+        return ink_->second;
+    }
+    RECT area = DeviceRect();
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font_->Handle(dpi));
+    const TInkColumns ink = InkColumns(dc, Widen(caption_));
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    if (ink.Width > 0) {
+        area.right = std::max<LONG>(area.right, area.left + ink.Left + ink.Width);
+        area.left = std::min<LONG>(area.left, area.left + ink.Left);
+    }
+    ink_.emplace(dpi, area);
+    return area;
 }
 
 // ---- TShape ----

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <windows.h>
 
 namespace vorla::win32 {
@@ -88,7 +89,9 @@ public:
     virtual void Paint(HDC dc) const = 0;
     void SetBounds(int left, int top, int width, int height) override;
     void SetVisible(bool visible) override;
-    // Has the control's place painted again.
+    // Every pixel the control may paint, in the form's client pixels: its place, as a rule.
+    virtual RECT PaintRect() const { return DeviceRect(); }
+    // Has the control's pixels painted again.
     void Invalidate() const;
 };
 
@@ -107,11 +110,16 @@ public:
     void Paint(HDC dc) const override;
     // Its text's own size in the font made for the form's DPI.
     RECT DeviceRect() const override;
+    // Its place widened to every column its text inks: a new caption paints over the whole of
+    // the old one's ink, and a paint that reaches any of the ink draws the label.
+    RECT PaintRect() const override;
 
 private:
     std::string caption_;
     TFontRef font_;
     COLORREF color_;
+    mutable std::optional<std::pair<int, RECT>>
+        ink_; // PaintRect at a DPI, until the caption changes
 };
 
 // A rectangle filled with the brush colour and outlined with a pen.

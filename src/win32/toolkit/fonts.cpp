@@ -64,4 +64,60 @@ SIZE TextSize(const TFont& font, std::string_view text, int dpi) {
     return size;
 }
 
+TInkColumns InkColumns(HDC dc, std::wstring_view text) {
+    SIZE extent{};
+    const int length = static_cast<int>(text.size());
+    if (length == 0 || GetTextExtentPoint32W(dc, text.data(), length, &extent) == FALSE) {
+        return {};
+    }
+    // Room for overhangs on both sides.
+    const int margin = extent.cy;
+    const int width = extent.cx + 2 * margin;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -extent.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HDC memory = CreateCompatibleDC(dc);
+    const HBITMAP surface = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (memory == nullptr || surface == nullptr || bits == nullptr) {
+        DeleteObject(surface);
+        DeleteDC(memory);
+        return {0, extent.cx};
+    }
+    const HGDIOBJ oldSurface = SelectObject(memory, surface);
+    const HGDIOBJ oldFont = SelectObject(memory, GetCurrentObject(dc, OBJ_FONT));
+    const RECT all{0, 0, width, extent.cy};
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(memory, TRANSPARENT);
+    SetTextColor(memory, RGB(0, 0, 0));
+    TextOutW(memory, margin, 0, text.data(), length);
+    GdiFlush();
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < extent.cy; ++y) {
+            if ((pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                        static_cast<std::size_t>(x)] &
+                 0xFFFFFFU) != 0xFFFFFFU) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    SelectObject(memory, oldFont);
+    SelectObject(memory, oldSurface);
+    DeleteObject(surface);
+    DeleteDC(memory);
+    if (first < 0) {
+        return {0, extent.cx}; // blank text: its advance
+    }
+    return {first - margin, last - first + 1};
+}
+
 } // namespace vorla::win32

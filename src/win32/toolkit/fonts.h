@@ -47,4 +47,14 @@ TFontRef WindowFont();
 // font's height.
 SIZE TextSize(const TFont& font, std::string_view text, int dpi = DesignDpi);
 
+// The columns that `text` inks, drawn at x = 0 in the font selected into `dc`: its first column
+// (left of the origin when negative) and how many, its edges' smoothed pixels included. The
+// advance width (GetTextExtentPoint32) holds the blank side bearings as well, and leaves out
+// what a letter inks past it (the smoothed edge of a bold digit, an italic's overhang).
+struct TInkColumns {
+    int Left = 0;
+    int Width = 0;
+};
+TInkColumns InkColumns(HDC dc, std::wstring_view text);
+
 } // namespace vorla::win32

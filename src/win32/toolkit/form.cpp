@@ -509,7 +509,7 @@ void TForm::Paint() {
         if (const auto* graphic = dynamic_cast<const TGraphicControl*>(control.get());
             graphic != nullptr && graphic->Visible()) {
             RECT overlap{};
-            const RECT shown = graphic->DeviceRect();
+            const RECT shown = graphic->PaintRect();
             if (IntersectRect(&overlap, &shown, &paint.rcPaint)) {
                 graphic->Paint(dc);
             }

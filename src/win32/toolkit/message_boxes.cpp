@@ -25,23 +25,29 @@ UINT IconStyle(TMessageIcon icon) {
 } // namespace
 
 void ShowMessageBox(std::string_view caption, std::string_view text, TMessageIcon icon) {
-    const HWND previouslyActive = GetActiveWindow();
-    // Every window of the program is disabled, the owner included, so the box itself leaves the
-    // owner's state alone and puts back nothing we did not take.
-    TDisabledWindows disabled(nullptr);
-    // The system shows a box on its owner's monitor, centred there or over the owner: the owner,
-    // which has no size, goes to the middle of the player's monitor first.
-    const HWND owner = TOwnerWindow::OwnerWindow();
-    if (owner != nullptr) {
-        const POINT middle = CentredIn(PlayersWorkArea(previouslyActive), 0, 0);
+    const HWND interrupted = GetActiveWindow();
+    // The box belongs to the window it interrupts, as a dialog belongs to its owner: the system
+    // disables that window while the box is up and enables it again before the box goes, so that
+    // the activation goes back to it. A box whose owner is disabled at that moment hands the
+    // activation to whatever window the desktop finds next, another program's as often as not.
+    // Without a window of ours in front, the application window owns it.
+    const bool ownedByInterrupted = interrupted != nullptr && IsWindowVisible(interrupted);
+    const HWND owner = ownedByInterrupted ? interrupted : TOwnerWindow::OwnerWindow();
+    // Every other window of the program is disabled meanwhile; the owner is the system's to
+    // disable and enable.
+    TDisabledWindows disabled(owner);
+    // The system centres a box on its owner's monitor: the application window, which has no
+    // size, goes to the middle of the player's monitor first.
+    if (!ownedByInterrupted && owner != nullptr) {
+        const POINT middle = CentredIn(PlayersWorkArea(interrupted), 0, 0);
         SetWindowPos(owner, nullptr, middle.x, middle.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(),
                 MB_OK | IconStyle(icon) | MB_SETFOREGROUND);
     disabled.Restore();
-    if (previouslyActive != nullptr && IsWindowVisible(previouslyActive)) {
-        SetActiveWindow(previouslyActive); // the window the box interrupted goes on
+    if (ownedByInterrupted && IsWindowVisible(interrupted) && GetActiveWindow() != interrupted) {
+        SetActiveWindow(interrupted); // the window the box interrupted goes on
     }
 }
 

@@ -8,9 +8,10 @@
 #include <string_view>
 #include <utility>
 
-// The program's modal message boxes: the system's own (MessageBoxW), owned by the application
-// window. While one is up every other window of the program is disabled but still repainted;
-// the call returns once the box is dismissed, and the window that was active is active again.
+// The program's modal message boxes: the system's own (MessageBoxW), owned by the window they
+// interrupt (the active one; else the application window), so without a taskbar entry of their
+// own. While one is up every other window of the program is disabled but still repainted; the
+// call returns once the box is dismissed, and the window that was active is active again.
 // Texts are Windows-1252; each line feed starts a new line. One button "OK", which Enter, Esc, a
 // click or the close box press alike.
 namespace vorla::win32 {

@@ -8,9 +8,9 @@
 
 namespace vorla::win32 {
 
-// The hidden window that owns every form and box of the program and shows the application title
-// on the taskbar. The application object (application.h) is that window; forms and message boxes
-// find their owner here without knowing the application.
+// The hidden window that owns every form of the program (and, through them, every box) and shows
+// the application title on the taskbar. The application object (application.h) is that window;
+// forms and message boxes find it here without knowing the application.
 class TOwnerWindow {
 public:
     TOwnerWindow(const TOwnerWindow&) = delete;
@@ -20,7 +20,7 @@ public:
     static const std::string& Title();
     static void SetTitle(std::string_view title);
 
-    // The window that owns every form and box: the live owner window, else none.
+    // The window that owns every form: the live owner window, else none.
     static HWND OwnerWindow();
     HWND Handle() const { return handle_; }
 

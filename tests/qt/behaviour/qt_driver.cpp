@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -345,6 +346,35 @@ public:
             }
             return static_cast<std::uint32_t>(image.pixel(x, y) & 0xFFFFFFu);
         });
+    }
+
+    TPicture Picture(TWindow window) override {
+        return calls_.Ask<TPicture>("read a window's pixels", [this, window] {
+            QWidget* form = Form(window);
+            // The screen's pixels, as the window's paints have left them: grabbing the widget
+            // would paint it afresh.
+            const QImage image = form->screen()
+                                     ->grabWindow(form->winId())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            if (image.isNull()) {
+                Fail("the window shows nothing");
+            }
+            TPicture picture{image.width(), image.height(), {}};
+            picture.Pixels.reserve(static_cast<std::size_t>(image.width()) *
+                                   static_cast<std::size_t>(image.height()));
+            for (int y = 0; y < image.height(); ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                for (int x = 0; x < image.width(); ++x) {
+                    picture.Pixels.push_back(row[x] & 0xFFFFFFu);
+                }
+            }
+            return picture;
+        });
+    }
+
+    void RepaintWhole(TWindow window) override {
+        calls_.Call("repaint a window", [this, window] { Form(window)->repaint(); });
     }
 
     std::optional<TBox> Box() override {
