@@ -2,14 +2,16 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Makes the Windows packages of a Windows build folder with CPack and checks them:
 #   check-packages.sh <cpack> <build folder> [wine64]
-# The .zip and the installer must hold the program, the licence and the README and nothing else
-# (listed with 7z). Given wine64 (a 64-bit build), the installer is also run silently in a Wine
-# prefix of its own: it must write the program's folder, its uninstaller and one Start-menu
-# shortcut and nothing else, and the uninstaller must take them all away again.
+# The .zip and the installer must hold the program, the licence and the player's README and
+# nothing else (listed with 7z); the README is resources/windows/README.txt as Notepad reads it,
+# its rules those of README.md. Given wine64 (a 64-bit build), the installer is also run silently
+# in a Wine prefix of its own: it must write the program's folder, its uninstaller and one
+# Start-menu shortcut and nothing else, and the uninstaller must take them all away again.
 set -eu
 cpack=$1
 build=$(cd "$2" && pwd)
 wine=${3:-}
+source=$(cd "$(dirname "$0")/../.." && pwd)
 out=$build/packages
 rm -rf "$out"
 mkdir -p "$out"
@@ -47,7 +49,21 @@ fi
 
 # The zip's program is the build's program, byte for byte.
 7z x -y -o"$out/zip" "$zip" >/dev/null
-cmp -s "$out/zip/$top/vorla.exe" "$build/vorla.exe" || fail "the zip's vorla.exe is not the built one"
+unpacked=$out/zip/$top
+cmp -s "$unpacked/vorla.exe" "$build/vorla.exe" || fail "the zip's vorla.exe is not the built one"
+
+# The README: a UTF-8 byte order mark, then the source's lines, each ending in CR LF.
+readme=$source/resources/windows/README.txt
+{ printf '\357\273\277'; awk '{ printf "%s\r\n", $0 }' "$readme"; } >"$out/README.expected"
+cmp -s "$unpacked/README.txt" "$out/README.expected" ||
+    fail "the zip's README.txt is not resources/windows/README.txt with a BOM and CR LF"
+# Its "How to play" says what README.md's says, word for word.
+rules() {
+    awk -v start="$2" '$0 == start { on = 1; next } on && /^(## |[A-Z][a-z]*$)/ { exit } on' "$1" |
+        grep -v '^-*$' | tr -s ' \n' '  '
+}
+[ "$(rules "$source/README.md" '## How to play')" = "$(rules "$readme" 'How to play')" ] ||
+    fail "the rules of resources/windows/README.txt are not those of README.md's \"How to play\""
 
 [ -n "$wine" ] || exit $status
 
