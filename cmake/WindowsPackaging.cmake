@@ -5,9 +5,9 @@
 #
 # a .zip to unpack anywhere and an installer made with NSIS (resources/windows/NSIS.template.in):
 # both hold the program (vorla.exe, which needs no DLL beside it), the licence and the player's
-# README (resources/windows/README.txt).
-# The installer puts them in a folder of Program Files with its uninstaller and adds one
-# Start-menu shortcut; it writes nothing else.
+# README (resources/windows/README.txt). The installer installs for the user who runs it, or, run
+# as administrator, for every user; it adds a Start-menu shortcut and an entry in the system's
+# list of applications, and its uninstaller takes all of them away.
 install(TARGETS vorla RUNTIME DESTINATION .)
 install(FILES "${PROJECT_SOURCE_DIR}/COPYING" DESTINATION . RENAME COPYING.txt)
 
@@ -24,11 +24,9 @@ install(FILES "${CMAKE_CURRENT_BINARY_DIR}/README.txt" DESTINATION .)
 
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(bits win64)
-  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
   set(CPACK_VORLA_NSIS_TARGET amd64-unicode)
 else()
   set(bits win32)
-  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
   set(CPACK_VORLA_NSIS_TARGET x86-unicode)
 endif()
 
@@ -45,6 +43,6 @@ set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/resources/vorla.ico")
 set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/resources/vorla.ico")
 # The program is stripped when it is linked.
 set(CPACK_STRIP_FILES OFF)
-# Our installer script instead of CPack's, which writes to the registry.
+# Our installer script instead of CPack's (NSIS.template.in).
 list(PREPEND CMAKE_MODULE_PATH "${PROJECT_SOURCE_DIR}/resources/windows")
 include(CPack)
