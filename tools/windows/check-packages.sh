@@ -8,7 +8,9 @@
 # in a Wine prefix of its own, once for each scope (/CurrentUser, /AllUsers): each must write the
 # program's folder, its uninstaller, one Start-menu shortcut and the entry of the list of
 # applications, all where that scope keeps them; then, both installed, each uninstaller must take
-# away its own scope's and nothing of the other's.
+# away its own scope's and nothing of the other's. Last, installed into a folder given with /D=,
+# then again without it, it must stay in that folder. A command line asking for both scopes must
+# fail and write nothing.
 set -eu
 cpack=$1
 build=$(cd "$2" && pwd)
@@ -90,7 +92,8 @@ snapshot() {
         -o -print | sort)
 }
 
-# What a scope installs: the folder, the Start menu (both as paths of drive C) and the hive.
+# What a scope installs: the folder (its default, or the one given as a path of drive C), the
+# Start menu (a path of drive C too) and the hive.
 scope() {
     case $1 in
     CurrentUser)
@@ -102,6 +105,7 @@ scope() {
         menu="ProgramData/Microsoft/Windows/Start Menu/Programs"
         hive=HKLM ;;
     esac
+    folder=${2:-$folder}
     windows_folder="C:\\$(printf '%s' "$folder" | tr / '\\')"
 }
 # The scope's files as snapshot lists them.
@@ -114,29 +118,30 @@ entry() {
     "$wine" reg query "$hive\\$uninstall_key" 2>/dev/null | tr -d '\r' |
         sed -n 's/^    \([A-Za-z]*\)    \(REG_[A-Z_]*\)    /\1 \2 /p' | sort
 }
-
 # The user's programs folder is made by the first per-user install, and left to the others.
 programs="./users/$user/AppData/Local/Programs"
-snapshot | grep -vx "$programs" >"$out/base"
+# Checks that drive C holds what it held before $2 ran ($out/state) with the scope's files added
+# ($1 = add) or removed ($1 = remove), and keeps what it holds as the state for the next step.
+check_files() {
+    snapshot | grep -vx "$programs" >"$out/now"
+    if [ "$1" = add ]; then
+        scope_files | sort -u - "$out/state"
+    else
+        scope_files | sort | comm -13 - "$out/state"
+    fi >"$out/wanted"
+    extra=$(comm -13 "$out/wanted" "$out/now" | tr '\n' ';')
+    missing=$(comm -23 "$out/wanted" "$out/now" | tr '\n' ';')
+    [ -z "$extra$missing" ] || fail "$2: more files: $extra missing: $missing"
+    mv "$out/now" "$out/state"
+}
 
-# A command line that cannot be followed changes nothing, and says so by its exit code.
-run "$installer" /S /CurrentUser /AllUsers && code=0 || code=$?
-[ $code -eq 2 ] || fail "the installer /S /CurrentUser /AllUsers ended with $code, not 2"
-snapshot | grep -vx "$programs" | cmp -s - "$out/base" ||
-    fail "the installer /S /CurrentUser /AllUsers wrote files"
-[ -z "$(scope CurrentUser && entry; scope AllUsers && entry)" ] ||
-    fail "the installer /S /CurrentUser /AllUsers wrote an entry"
-
-previous=$out/base
-for s in CurrentUser AllUsers; do
-    scope $s
-    run "$installer" /S /$s || fail "the installer /S /$s ended with $?"
-    snapshot | grep -vx "$programs" >"$out/installed-$s"
-    added=$(comm -13 "$previous" "$out/installed-$s")
-    [ "$added" = "$(scope_files | sort)" ] ||
-        fail "installing /$s added: $(echo "$added" | tr '\n' ';')"
-    removed=$(comm -23 "$previous" "$out/installed-$s")
-    [ -z "$removed" ] || fail "installing /$s removed: $(echo "$removed" | tr '\n' ';')"
+# Installs with the scope's switch and the arguments after it; checks the scope's files, the same
+# as the zip's, and every value of its entry.
+check_install() {
+    s=$1
+    shift
+    run "$installer" /S /$s "$@" || fail "the installer /S /$s${*:+ $*} ended with $?"
+    check_files add "installing /$s${*:+ $*}"
     for f in $expected; do
         cmp -s "$c/$folder/$f" "$unpacked/$f" || fail "/$s installed a $f that is not the zip's"
     done
@@ -154,28 +159,52 @@ for s in CurrentUser AllUsers; do
     )
     [ "$(entry)" = "$(printf '%s\n' "$wanted" | sort)" ] ||
         fail "/$s's entry in $hive is: $(entry | tr '\n' ';')"
-    previous=$out/installed-$s
-done
+}
 
-# Both scopes installed: each uninstaller, run as the entry says, takes away its own.
-for s in CurrentUser AllUsers; do
-    scope $s
+# Runs the scope's quiet uninstall command, as its entry gives it; checks that exactly the scope's
+# files and entry went.
+check_uninstall() {
     command=$(entry | sed -n 's/^QuietUninstallString REG_SZ //p')
     uninstaller=$(printf '%s\n' "$command" | sed -n 's/^"\(.*\)" \/S$/\1/p')
     if [ -z "$uninstaller" ]; then
-        fail "/$s has no quiet uninstall command"
-        continue
+        fail "/$1 has no quiet uninstall command"
+        return
     fi
-    run "$uninstaller" /S || fail "the uninstaller of /$s ended with $?"
-    snapshot | grep -vx "$programs" >"$out/uninstalled-$s"
-    removed=$(comm -23 "$previous" "$out/uninstalled-$s")
-    [ "$removed" = "$(scope_files | sort)" ] ||
-        fail "uninstalling /$s removed: $(echo "$removed" | tr '\n' ';')"
-    added=$(comm -13 "$previous" "$out/uninstalled-$s")
-    [ -z "$added" ] || fail "uninstalling /$s added: $(echo "$added" | tr '\n' ';')"
-    [ -z "$(entry)" ] || fail "uninstalling /$s left its entry in $hive"
-    previous=$out/uninstalled-$s
+    run "$uninstaller" /S || fail "the uninstaller of /$1 ended with $?"
+    check_files remove "uninstalling /$1"
+    [ -z "$(entry)" ] || fail "uninstalling /$1 left its entry in $hive"
+}
+
+snapshot | grep -vx "$programs" >"$out/base"
+cp "$out/base" "$out/state"
+
+# A command line that cannot be followed changes nothing, and says so by its exit code.
+run "$installer" /S /CurrentUser /AllUsers && code=0 || code=$?
+[ $code -eq 2 ] || fail "the installer /S /CurrentUser /AllUsers ended with $code, not 2"
+snapshot | grep -vx "$programs" | cmp -s - "$out/base" ||
+    fail "the installer /S /CurrentUser /AllUsers wrote files"
+[ -z "$(scope CurrentUser && entry; scope AllUsers && entry)" ] ||
+    fail "the installer /S /CurrentUser /AllUsers wrote an entry"
+
+for s in CurrentUser AllUsers; do
+    scope $s
+    check_install $s
 done
+# Both scopes installed: each uninstaller takes away its own scope's, and nothing of the other's.
+for s in CurrentUser AllUsers; do
+    scope $s
+    check_uninstall $s
+done
+
+# Given a folder, the installer puts Vorla there; run again without one, it installs over it.
+scope CurrentUser Vorla
+check_install CurrentUser "/D=$windows_folder"
+check_install CurrentUser
+check_uninstall CurrentUser
+
+cmp -s "$out/base" "$out/state" || fail "drive C is not as it was before installing"
+# The registry's files are written when the server ends.
+"$server" -w
 if grep -qi 'vorla' "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg"; then
     fail "the registry still names Vorla: $(grep -il vorla "$WINEPREFIX"/*.reg | tr '\n' ' ')"
 fi
