@@ -82,7 +82,10 @@ run() {
 }
 run wineboot --init
 c=$WINEPREFIX/drive_c
-user=$(ls "$c/users" | grep -vx Public)
+# The one user of the prefix: the folder of users/ beside Public.
+for d in "$c"/users/*; do
+    [ "${d##*/}" = Public ] || user=${d##*/}
+done
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Vorla'
 # The files of drive C but Windows' own and the temporary files, where the uninstaller leaves the
@@ -140,7 +143,7 @@ check_files() {
 check_install() {
     s=$1
     shift
-    run "$installer" /S /$s "$@" || fail "the installer /S /$s${*:+ $*} ended with $?"
+    run "$installer" /S /"$s" "$@" || fail "the installer /S /$s${*:+ $*} ended with $?"
     check_files add "installing /$s${*:+ $*}"
     for f in $expected; do
         cmp -s "$c/$folder/$f" "$unpacked/$f" || fail "/$s installed a $f that is not the zip's"
