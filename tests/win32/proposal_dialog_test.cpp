@@ -195,6 +195,74 @@ TEST(Win32ProposalDialog, BorderlessYellowWithARedFrameAndGlyphsLeftOfTheCaption
     EXPECT_EQ(rig.Dialog.Label1->Caption(), "Proposition");
 }
 
+// ---- Readable in the high-contrast themes ----
+
+// While it lives, the system's window text has the given colour.
+class TWindowTextColour {
+public:
+    explicit TWindowTextColour(COLORREF colour)
+        : saved_(GetSysColor(COLOR_WINDOWTEXT)) {
+        Set(colour);
+    }
+    ~TWindowTextColour() { Set(saved_); }
+    TWindowTextColour(const TWindowTextColour&) = delete;
+    TWindowTextColour& operator=(const TWindowTextColour&) = delete;
+
+private:
+    static void Set(COLORREF colour) {
+        const INT element = COLOR_WINDOWTEXT;
+        SetSysColors(1, &element, &colour);
+    }
+    COLORREF saved_;
+};
+
+struct LabelColourRow {
+    std::string name;
+    COLORREF windowText;
+    COLORREF drawn;
+};
+
+void PrintTo(const LabelColourRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Win32ProposalLabel : public ::testing::TestWithParam<LabelColourRow> {};
+
+// "Proposition" on the dialog's yellow: in the system's window-text colour where that reads on
+// yellow, else in black.
+TEST_P(Win32ProposalLabel, ReadsOnTheYellowWhateverTheWindowTextColour) {
+    const LabelColourRow& row = GetParam();
+    const TWindowTextColour theme(row.windowText);
+    ASSERT_EQ(GetSysColor(COLOR_WINDOWTEXT), row.windowText) << "the system's colour was not set";
+    DialogRig rig;
+    TBoxCatcher catcher;
+    int drawn = 0;
+    int windowText = 0;
+    RunModal(rig.Dialog, [&] {
+        const RECT label = rig.Dialog.Label1->DeviceRect();
+        for (int y = label.top; y < label.bottom; ++y) {
+            for (int x = label.left; x < label.right; ++x) {
+                const COLORREF pixel = testing::PixelAt(rig.Dialog.Handle(), x, y);
+                drawn += pixel == row.drawn ? 1 : 0;
+                windowText += pixel == row.windowText ? 1 : 0;
+            }
+        }
+    });
+    EXPECT_EQ(rig.Dialog.Label1->Color(), row.drawn);
+    EXPECT_GT(drawn, 20) << "the label's letters";
+    if (row.windowText != row.drawn) {
+        EXPECT_EQ(windowText, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, Win32ProposalLabel,
+    ::testing::Values(LabelColourRow{"DefaultBlack", RGB(0, 0, 0), RGB(0, 0, 0)},
+                      LabelColourRow{"HighContrastWhite", RGB(255, 255, 255), RGB(0, 0, 0)},
+                      LabelColourRow{"HighContrastGreen", RGB(0, 255, 0), RGB(0, 0, 0)},
+                      LabelColourRow{"NavyReads", RGB(0, 0, 128), RGB(0, 0, 128)}),
+    ::vorla::testing::RowName());
+
 TEST(Win32ProposalDialog, AMissingGlyphLeavesTheCaptionAlone) {
     const ScopedMissingResource missing("BBOK", ResourceType::Bitmap);
     DialogRig rig;
