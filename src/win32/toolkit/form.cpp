@@ -94,11 +94,11 @@ HWND TForm::Handle() const {
     return handle_;
 }
 
-RECT TForm::FrameRect() const {
-    RECT bounds{0, 0, Scaled(320, dpi_), Scaled(240, dpi_)};
+RECT TForm::FrameRect(int dpi) const {
+    RECT bounds{0, 0, Scaled(320, dpi), Scaled(240, dpi)};
     if (clientWidth_ > 0 && clientHeight_ > 0) {
-        bounds = RECT{0, 0, Scaled(clientWidth_, dpi_), Scaled(clientHeight_, dpi_)};
-        AdjustWindowRectForDpi(bounds, style_, 0, dpi_);
+        bounds = RECT{0, 0, Scaled(clientWidth_, dpi), Scaled(clientHeight_, dpi)};
+        AdjustWindowRectForDpi(bounds, style_, 0, dpi);
     }
     return bounds;
 }
@@ -111,7 +111,7 @@ void TForm::CreateHandle() {
     // monitor's DPI where it differs.
     dpi_ = SystemDpi();
     Canvas.SetDpi(dpi_);
-    const RECT bounds = FrameRect();
+    const RECT bounds = FrameRect(dpi_);
     const int width = bounds.right - bounds.left;
     const int height = bounds.bottom - bounds.top;
     const POINT corner = CentredIn(PlayersWorkArea(GetActiveWindow()), width, height);
@@ -580,6 +580,16 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
         ApplyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WmGetDpiScaledSize:
+        // The frame of the client area scaled exactly: the caption bar and the borders do not
+        // scale as the system's linear guess of the whole window does.
+        if (clientWidth_ > 0 && clientHeight_ > 0) {
+            const RECT frame = FrameRect(static_cast<int>(wParam));
+            *reinterpret_cast<SIZE*>(lParam) =
+                SIZE{frame.right - frame.left, frame.bottom - frame.top};
+            return TRUE;
+        }
+        break;
     case WM_SYSCOMMAND:
         // Minimising any window minimises the program, as its one taskbar entry shows.
         if ((wParam & 0xFFF0) == SC_MINIMIZE && TOwnerWindow::OwnerWindow() != nullptr) {

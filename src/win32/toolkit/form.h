@@ -64,7 +64,8 @@ struct TFormFrame {
 //
 // DPI: the form is laid out at 96 dots per inch (client size, controls, fonts, the canvas's
 // drawing) and its window shows it scaled to the DPI of its monitor; WM_DPICHANGED (the window
-// moved to another monitor, or the monitor's scale changed) scales it all again.
+// moved to another monitor, or the monitor's scale changed) scales it all again, to the frame
+// the form gave the system beforehand (WM_GETDPISCALEDSIZE): its client area scaled exactly.
 //
 // Closing: a modal form closes once ModalResult becomes non-zero (after the handler that set it
 // has returned), or when the system asks it to close (close box, Alt+F4), which gives mrCancel.
@@ -185,8 +186,8 @@ private:
     // Lays the form out at `dpi`: its window's size (unless `suggested` gives its new frame), its
     // controls, its drawing.
     void ApplyDpi(int dpi, const RECT* suggested);
-    // The window's frame for the client size at the form's DPI.
-    RECT FrameRect() const;
+    // The window's frame for the client size at `dpi`.
+    RECT FrameRect(int dpi) const;
     void FocusOnActivation();
     void SelectNext(bool forward);
     std::vector<TWinControl*> TabOrder() const;
