@@ -226,6 +226,81 @@ TEST(Win32FormBeforeItsWindow, AControlAddedToAShownFormGetsItsWindowAtOnce) {
     EXPECT_EQ(caption, "Trois");
 }
 
+// ---- Where a form opens again ----
+
+struct PlaceRow {
+    std::string name;
+    // Where the player left the form, from the screen's size and the form's frame, and how far
+    // its client area lies below its top edge.
+    std::function<POINT(SIZE screen, SIZE frame, int clientTop)> leftAt;
+    bool centred; // opened again centred, else where it was left
+};
+
+void PrintTo(const PlaceRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Win32FormPlacement : public ::testing::TestWithParam<PlaceRow> {};
+
+// Shown, hidden, left somewhere, shown again: where the player can still take it by its caption
+// bar it stays; else it is centred again, as at its first showing.
+TEST_P(Win32FormPlacement, OpensAgainWhereThePlayerCanReachIt) {
+    const PlaceRow& row = GetParam();
+    FormRig rig;
+    RECT first{};
+    int clientTop = 0;
+    RunModal(rig.Form, [&] {
+        GetWindowRect(rig.Form.Handle(), &first);
+        POINT client{0, 0};
+        ClientToScreen(rig.Form.Handle(), &client);
+        clientTop = client.y - first.top;
+    });
+    const SIZE frame{first.right - first.left, first.bottom - first.top};
+    const POINT left = row.leftAt(
+        SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, frame, clientTop);
+    SetWindowPos(rig.Form.Handle(), nullptr, left.x, left.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT again{};
+    RunModal(rig.Form, [&] { GetWindowRect(rig.Form.Handle(), &again); });
+    if (row.centred) {
+        EXPECT_NEAR(testing::Centre(again).x, testing::ScreenCentre().x, 1);
+        EXPECT_NEAR(testing::Centre(again).y, testing::ScreenCentre().y, 1);
+    } else {
+        EXPECT_EQ(again.left, left.x);
+        EXPECT_EQ(again.top, left.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, Win32FormPlacement,
+                         ::testing::Values(PlaceRow{"OnTheScreen",
+                                                    [](SIZE, SIZE, int) {
+                                                        return POINT{10, 20};
+                                                    },
+                                                    false},
+                                           PlaceRow{"AThirdOffTheLeftEdge",
+                                                    [](SIZE, SIZE frame, int) {
+                                                        return POINT{-frame.cx / 3, 40};
+                                                    },
+                                                    false},
+                                           // A monitor since unplugged.
+                                           PlaceRow{"OnNoMonitor",
+                                                    [](SIZE, SIZE, int) {
+                                                        return POINT{-10000, -10000};
+                                                    },
+                                                    true},
+                                           PlaceRow{"MostlyOffTheRightEdge",
+                                                    [](SIZE screen, SIZE frame, int) {
+                                                        return POINT{screen.cx - frame.cx / 4, 40};
+                                                    },
+                                                    true},
+                                           // Its surface on the screen, its caption bar above it.
+                                           PlaceRow{"CaptionBarAboveTheScreen",
+                                                    [](SIZE, SIZE, int clientTop) {
+                                                        return POINT{40, -clientTop};
+                                                    },
+                                                    true}),
+                         ::vorla::testing::RowName());
+
 // ---- Moved to a monitor of another DPI ----
 
 struct ScaledSizeRow {

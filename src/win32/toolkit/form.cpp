@@ -196,7 +196,7 @@ void TForm::ShowPlaced(HWND inFront) {
     if (OnShow) {
         RunHandler(OnShow);
     }
-    if (!placed_) {
+    if (!placed_ || !CaptionBarReachable(handle_)) {
         placed_ = true;
         RECT frame{};
         GetWindowRect(handle_, &frame);

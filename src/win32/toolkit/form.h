@@ -96,8 +96,8 @@ public:
     // Shows the form modally and returns how it was closed. While it is open every other window
     // of the program is disabled (still repainted); once it closes they are enabled again and
     // the window that was active is active again. Centred on the screen the first time it is
-    // shown, where it was afterwards. Returns mrCancel when the program ends meanwhile. Throws
-    // std::logic_error when the form is visible already.
+    // shown, where it was afterwards while the player can reach it there. Returns mrCancel when
+    // the program ends meanwhile. Throws std::logic_error when the form is visible already.
     TModalResult ShowModal();
     // Shows the form without making it modal (the main window), placed as ShowModal does.
     void Show();
@@ -180,7 +180,8 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Makes the form's window and its controls' windows, if not made yet.
     void CreateHandle();
-    // Shows the form; the first time, centred on the monitor of `inFront`, the window in front.
+    // Shows the form; centred on the monitor of `inFront`, the window in front, the first time
+    // and whenever the player could not reach its caption bar where it was (CaptionBarReachable).
     void ShowPlaced(HWND inFront);
     void Paint();
     // Lays the form out at `dpi`: its window's size (unless `suggested` gives its new frame), its
