@@ -153,9 +153,12 @@ TForm* TForm::TopModalForm() {
 }
 
 void TForm::Dispatch(const MSG& message) {
-    if (message.message == WM_KEYDOWN) {
-        if (TForm* form = FromHandle(message.hwnd); form != nullptr && form->DialogKey(message)) {
-            return;
+    if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
+        if (TForm* form = FromHandle(message.hwnd); form != nullptr) {
+            form->ShowKeyboardCues(message);
+            if (form->DialogKey(message)) {
+                return;
+            }
         }
     }
     TranslateMessage(&message);
@@ -209,6 +212,9 @@ void TForm::ShowPlaced(HWND inFront) {
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
+    // As the system's dialogs start: the focus and the keyboard cues hidden, where the player
+    // set them so, unless the keyboard opened the form.
+    SendMessageW(handle_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
     ShowWindow(handle_, SW_SHOW);
     SetForegroundWindow(handle_);
     UpdateWindow(handle_);
@@ -450,6 +456,17 @@ void TForm::FocusOnActivation() {
         ::SetFocus(control->Handle());
     } else {
         ::SetFocus(handle_);
+    }
+}
+
+void TForm::ShowKeyboardCues(const MSG& message) {
+    // The keys with which the system's dialogs show them: Tab, the arrows, and Alt with any key.
+    const bool moves = message.wParam == VK_TAB || message.wParam == VK_LEFT ||
+                       message.wParam == VK_RIGHT || message.wParam == VK_UP ||
+                       message.wParam == VK_DOWN;
+    if (moves || message.message == WM_SYSKEYDOWN) {
+        SendMessageW(handle_, WM_CHANGEUISTATE,
+                     MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
     }
 }
 

@@ -60,7 +60,9 @@ struct TFormFrame {
 // Keyboard, taken by the form before any control sees the key: Enter (without Shift, Ctrl or
 // Alt) clicks the focused push button, else the default button; Esc (same condition) clicks the
 // cancel button; Tab and Shift+Tab move the focus through the controls that take it, in the
-// order they were made. None of them types a character.
+// order they were made. None of them types a character. As in the system's dialogs, the focus
+// and the keyboard cues, hidden until the keyboard is used where the player set them so, show
+// once Tab, an arrow or Alt goes down.
 //
 // DPI: the form is laid out at 96 dots per inch (client size, controls, fonts, the canvas's
 // drawing) and its window shows it scaled to the DPI of its monitor; WM_DPICHANGED (the window
@@ -183,6 +185,9 @@ private:
     // Shows the form; centred on the monitor of `inFront`, the window in front, the first time
     // and whenever the player could not reach its caption bar where it was (CaptionBarReachable).
     void ShowPlaced(HWND inFront);
+    // Shows the focus and the keyboard cues, hidden until the keyboard is used where the player
+    // set them so, once `message` (a key going down) moves about the form.
+    void ShowKeyboardCues(const MSG& message);
     void Paint();
     // Lays the form out at `dpi`: its window's size (unless `suggested` gives its new frame), its
     // controls, its drawing.
