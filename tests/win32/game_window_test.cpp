@@ -288,7 +288,9 @@ void PrintTo(const InjectedRow& row, std::ostream* out) {
 class Win32InjectedLetters : public ::testing::TestWithParam<InjectedRow> {};
 
 // The same letter injected twice: two presses, whatever the order of the presses and releases.
-// The first is tried, the second brings the repeated-letter notice.
+// The first is tried, the second brings the repeated-letter notice. Wine sets no previous-state
+// bit on a VK_PACKET press made before the last one's release: the key gate's table
+// (Win32KeyGate) holds the gate to presses that carry it.
 TEST_P(Win32InjectedLetters, TheSecondOfTwoIsNoticedAsAlreadyTried) {
     GameRig rig;
     TBoxCatcher catcher;
