@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "row_name.h"
 #include "win32/toolkit/application.h"
+#include "win32/toolkit/dpi.h"
 #include "win32/toolkit/form.h"
 #include "win32_support.h"
 
@@ -224,6 +225,138 @@ TEST(Win32FormBeforeItsWindow, AControlAddedToAShownFormGetsItsWindowAtOnce) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(caption, "Trois");
 }
+
+// ---- Where a form opens again ----
+
+struct PlaceRow {
+    std::string name;
+    // Where the player left the form, from the screen's size and the form's frame, and how far
+    // its client area lies below its top edge.
+    std::function<POINT(SIZE screen, SIZE frame, int clientTop)> leftAt;
+    bool centred; // opened again centred, else where it was left
+};
+
+void PrintTo(const PlaceRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Win32FormPlacement : public ::testing::TestWithParam<PlaceRow> {};
+
+// Shown, hidden, left somewhere, shown again: where the player can still take it by its caption
+// bar it stays; else it is centred again, as at its first showing.
+TEST_P(Win32FormPlacement, OpensAgainWhereThePlayerCanReachIt) {
+    const PlaceRow& row = GetParam();
+    FormRig rig;
+    RECT first{};
+    int clientTop = 0;
+    RunModal(rig.Form, [&] {
+        GetWindowRect(rig.Form.Handle(), &first);
+        POINT client{0, 0};
+        ClientToScreen(rig.Form.Handle(), &client);
+        clientTop = client.y - first.top;
+    });
+    const SIZE frame{first.right - first.left, first.bottom - first.top};
+    const POINT left = row.leftAt(
+        SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, frame, clientTop);
+    SetWindowPos(rig.Form.Handle(), nullptr, left.x, left.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT again{};
+    RunModal(rig.Form, [&] { GetWindowRect(rig.Form.Handle(), &again); });
+    if (row.centred) {
+        EXPECT_NEAR(testing::Centre(again).x, testing::ScreenCentre().x, 1);
+        EXPECT_NEAR(testing::Centre(again).y, testing::ScreenCentre().y, 1);
+    } else {
+        EXPECT_EQ(again.left, left.x);
+        EXPECT_EQ(again.top, left.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, Win32FormPlacement,
+                         ::testing::Values(PlaceRow{"OnTheScreen",
+                                                    [](SIZE, SIZE, int) {
+                                                        return POINT{10, 20};
+                                                    },
+                                                    false},
+                                           PlaceRow{"AThirdOffTheLeftEdge",
+                                                    [](SIZE, SIZE frame, int) {
+                                                        return POINT{-frame.cx / 3, 40};
+                                                    },
+                                                    false},
+                                           // A monitor since unplugged.
+                                           PlaceRow{"OnNoMonitor",
+                                                    [](SIZE, SIZE, int) {
+                                                        return POINT{-10000, -10000};
+                                                    },
+                                                    true},
+                                           PlaceRow{"MostlyOffTheRightEdge",
+                                                    [](SIZE screen, SIZE frame, int) {
+                                                        return POINT{screen.cx - frame.cx / 4, 40};
+                                                    },
+                                                    true},
+                                           // Its surface on the screen, its caption bar above it.
+                                           PlaceRow{"CaptionBarAboveTheScreen",
+                                                    [](SIZE, SIZE, int clientTop) {
+                                                        return POINT{40, -clientTop};
+                                                    },
+                                                    true}),
+                         ::vorla::testing::RowName());
+
+// ---- Moved to a monitor of another DPI ----
+
+struct ScaledSizeRow {
+    std::string name;
+    win32::TBorderStyle border;
+    int dpi;
+};
+
+void PrintTo(const ScaledSizeRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Win32FormDpiScaledSize : public ::testing::TestWithParam<ScaledSizeRow> {};
+
+// Asked its size at another DPI (WM_GETDPISCALEDSIZE), the form answers the frame whose client
+// area is its own scaled exactly, which the system's linear guess of the whole frame misses by
+// the caption bar's and borders' rounding.
+TEST_P(Win32FormDpiScaledSize, AnswersTheFrameOfItsClientAreaScaled) {
+    const ScaledSizeRow& row = GetParam();
+    using TAdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+    const auto adjustForDpi = reinterpret_cast<TAdjustForDpi>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    if (adjustForDpi == nullptr) {
+        GTEST_SKIP() << "the system has no AdjustWindowRectExForDpi";
+    }
+    win32::TApplication application;
+    win32::TForm form({.Border = row.border, .ClientWidth = 301, .ClientHeight = 199});
+    const HWND window = form.Handle();
+    RECT frame{0, 0, MulDiv(301, row.dpi, 96), MulDiv(199, row.dpi, 96)};
+    adjustForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                 static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)),
+                 static_cast<UINT>(row.dpi));
+    SIZE size{-1, -1}; // the system's guess, to be replaced
+    const LRESULT answered =
+        SendMessageW(window, win32::WmGetDpiScaledSize, static_cast<WPARAM>(row.dpi),
+                     reinterpret_cast<LPARAM>(&size));
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(size.cx, frame.right - frame.left);
+    EXPECT_EQ(size.cy, frame.bottom - frame.top);
+    if (row.dpi == 96) {
+        RECT shown{};
+        GetWindowRect(window, &shown);
+        EXPECT_EQ(size.cx, shown.right - shown.left);
+        EXPECT_EQ(size.cy, shown.bottom - shown.top);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dpis, Win32FormDpiScaledSize,
+    ::testing::Values(ScaledSizeRow{"FramedAt96", win32::TBorderStyle::Single, 96},
+                      ScaledSizeRow{"FramedAt120", win32::TBorderStyle::Single, 120},
+                      ScaledSizeRow{"FramedAt144", win32::TBorderStyle::Single, 144},
+                      ScaledSizeRow{"FramedAt192", win32::TBorderStyle::Single, 192},
+                      ScaledSizeRow{"BorderlessAt144", win32::TBorderStyle::None, 144},
+                      ScaledSizeRow{"BorderlessAt192", win32::TBorderStyle::None, 192}),
+    ::vorla::testing::RowName());
 
 } // namespace
 } // namespace vorla

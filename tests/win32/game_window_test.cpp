@@ -266,6 +266,59 @@ TEST(Win32HeldKey, ALetterHeldInTheProposalFieldRepeats) {
     EXPECT_TRUE(catcher.Boxes().empty());
 }
 
+// ---- Characters injected by assistive tools ----
+
+// A key event of an on-screen keyboard or another assistive tool: the character itself, which
+// reaches the window as a press or release of VK_PACKET (SendInput with KEYEVENTF_UNICODE).
+INPUT Injected(wchar_t character, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wScan = character;
+    input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+    return input;
+}
+
+struct InjectedRow {
+    std::string name;
+    std::vector<bool> ups; // the events of the two presses, in order: false a press, true a release
+};
+
+void PrintTo(const InjectedRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Win32InjectedLetters : public ::testing::TestWithParam<InjectedRow> {};
+
+// The same letter injected twice: two presses, whatever the order of the presses and releases.
+// The first is tried, the second brings the repeated-letter notice. Wine sets no previous-state
+// bit on a VK_PACKET press made before the last one's release: the key gate's table
+// (Win32KeyGate) holds the gate to presses that carry it.
+TEST_P(Win32InjectedLetters, TheSecondOfTwoIsNoticedAsAlreadyTried) {
+    GameRig rig;
+    TBoxCatcher catcher;
+    UINT sent = 0;
+    RunModal(rig.Window, [&] {
+        std::vector<INPUT> events;
+        for (const bool up : GetParam().ups) {
+            events.push_back(Injected(L'a', up));
+        }
+        sent = SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
+        testing::WaitFor([&] { return !catcher.Boxes().empty(); });
+        testing::WaitFor([] { return testing::BoxesUp() == 0; });
+    });
+    ASSERT_EQ(sent, 4u);
+    EXPECT_EQ(rig.Tried(), "A");
+    EXPECT_EQ(rig.Window.Game().MissCount(), 1);
+    EXPECT_EQ(catcher.Texts(), std::vector<std::string>{texts::RepeatedLetter});
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, Win32InjectedLetters,
+                         ::testing::Values(InjectedRow{"OneAfterTheOther",
+                                                       {false, true, false, true}},
+                                           InjectedRow{"SecondPressedBeforeTheFirstReleased",
+                                                       {false, false, true, true}}),
+                         ::vorla::testing::RowName());
+
 // ---- Layout ----
 
 TEST(Win32GameLayout, WindowAndLabelsAsTheGameShowsThem) {

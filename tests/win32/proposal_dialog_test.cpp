@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vorla {
@@ -194,6 +195,232 @@ TEST(Win32ProposalDialog, BorderlessYellowWithARedFrameAndGlyphsLeftOfTheCaption
     EXPECT_EQ(rig.Dialog.BitBtn1->Glyph().Height(), 18);
     EXPECT_EQ(rig.Dialog.Label1->Caption(), "Proposition");
 }
+
+// ---- Keyboard cues ----
+
+// While it lives, the system hides the focus and the keyboard cues until the keyboard is used
+// (the default of Windows), whatever the desktop had before.
+class TCuesHiddenUntilKeyboardUsed {
+public:
+    TCuesHiddenUntilKeyboardUsed() {
+        SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &saved_, 0);
+        SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(FALSE), 0);
+    }
+    ~TCuesHiddenUntilKeyboardUsed() {
+        SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0,
+                              reinterpret_cast<void*>(static_cast<UINT_PTR>(saved_)), 0);
+    }
+    TCuesHiddenUntilKeyboardUsed(const TCuesHiddenUntilKeyboardUsed&) = delete;
+    TCuesHiddenUntilKeyboardUsed& operator=(const TCuesHiddenUntilKeyboardUsed&) = delete;
+
+private:
+    BOOL saved_ = FALSE;
+};
+
+// The UI state changes asked of a window (WM_CHANGEUISTATE), as "action:flags", recorded while
+// the watch lives. Wine keeps no UI state (WM_QUERYUISTATE answers 0 whatever was asked): what
+// the form asks is what a test can see there.
+class TUiStateRequests {
+public:
+    TUiStateRequests() {
+        live = this;
+        hook_ = SetWindowsHookExW(WH_CALLWNDPROC, Record, nullptr, GetCurrentThreadId());
+    }
+    ~TUiStateRequests() {
+        UnhookWindowsHookEx(hook_);
+        live = nullptr;
+    }
+    TUiStateRequests(const TUiStateRequests&) = delete;
+    TUiStateRequests& operator=(const TUiStateRequests&) = delete;
+
+    // Those asked of `window`.
+    std::vector<std::string> Of(HWND window) const {
+        std::vector<std::string> asked;
+        for (const auto& [target, request] : requests_) {
+            if (target == window) {
+                asked.push_back(request);
+            }
+        }
+        return asked;
+    }
+
+private:
+    static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && live != nullptr && call->message == WM_CHANGEUISTATE) {
+            live->requests_.emplace_back(call->hwnd, std::to_string(LOWORD(call->wParam)) + ":" +
+                                                         std::to_string(HIWORD(call->wParam)));
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline TUiStateRequests* live = nullptr;
+    HHOOK hook_ = nullptr;
+    std::vector<std::pair<HWND, std::string>> requests_;
+};
+
+const std::string Initialize = std::to_string(UIS_INITIALIZE) + ":0";
+const std::string ShowCues =
+    std::to_string(UIS_CLEAR) + ":" + std::to_string(UISF_HIDEFOCUS | UISF_HIDEACCEL);
+
+// The row of pixels where a glyph button draws its focus rectangle, 4 pixels inside its edges.
+std::vector<COLORREF> FocusRow(HWND button) {
+    UpdateWindow(button);
+    RECT client{};
+    GetClientRect(button, &client);
+    std::vector<COLORREF> row;
+    for (int x = 5; x < client.right - 5; ++x) {
+        row.push_back(testing::PixelAt(button, x, 4));
+    }
+    return row;
+}
+
+struct CueKeyRow {
+    std::string name;
+    UINT message;
+    UINT key;
+    bool shows; // the focus and the keyboard cues afterwards
+};
+
+void PrintTo(const CueKeyRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Win32KeyboardCues : public ::testing::TestWithParam<CueKeyRow> {};
+
+// As the system's dialogs do: shown, the dialog has the system set its cues from the last input
+// (hidden after the mouse where the player set them so); moving about it with the keyboard shows
+// them, typing does not.
+TEST_P(Win32KeyboardCues, ShownOnceTheKeyboardMovesAboutTheDialog) {
+    const CueKeyRow& row = GetParam();
+    const TCuesHiddenUntilKeyboardUsed hidden;
+    DialogRig rig;
+    TBoxCatcher catcher;
+    const TUiStateRequests requests;
+    std::vector<std::string> whenShown;
+    RunModal(rig.Dialog, [&] {
+        whenShown = requests.Of(rig.Dialog.Handle());
+        PostMessageW(rig.Dialog.Edit1->Handle(), row.message, row.key, 1);
+        testing::Pump();
+    });
+    EXPECT_EQ(whenShown, std::vector<std::string>{Initialize});
+    std::vector<std::string> expected{Initialize};
+    if (row.shows) {
+        expected.push_back(ShowCues);
+    }
+    EXPECT_EQ(requests.Of(rig.Dialog.Handle()), expected);
+    // Where the system keeps the UI state (Windows), the field follows the dialog's.
+    if ((SendMessageW(rig.Dialog.Handle(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0) {
+        EXPECT_EQ(SendMessageW(rig.Dialog.Edit1->Handle(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS,
+                  0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Win32KeyboardCues,
+                         ::testing::Values(CueKeyRow{"Tab", WM_KEYDOWN, VK_TAB, true},
+                                           CueKeyRow{"ArrowDown", WM_KEYDOWN, VK_DOWN, true},
+                                           CueKeyRow{"ArrowLeft", WM_KEYDOWN, VK_LEFT, true},
+                                           CueKeyRow{"Alt", WM_SYSKEYDOWN, VK_MENU, true},
+                                           CueKeyRow{"Letter", WM_KEYDOWN, 'A', false},
+                                           CueKeyRow{"Shift", WM_KEYDOWN, VK_SHIFT, false}),
+                         ::vorla::testing::RowName());
+
+// Tab onto OK: the button draws its focus rectangle, which it did not draw before. On Windows
+// with the cues hidden it draws it only once its form has shown them; Wine, which keeps no UI
+// state, draws it whatever the form asked.
+TEST(Win32KeyboardCues, TabOntoAButtonDrawsItsFocusRectangle) {
+    const TCuesHiddenUntilKeyboardUsed hidden;
+    DialogRig rig;
+    TBoxCatcher catcher;
+    std::vector<COLORREF> before;
+    std::vector<COLORREF> after;
+    bool focused = false;
+    RunModal(rig.Dialog, [&] {
+        const HWND ok = rig.Dialog.BitBtn1->Handle();
+        before = FocusRow(ok);
+        testing::Press(VK_TAB);
+        focused = GetFocus() == ok;
+        after = FocusRow(ok);
+    });
+    ASSERT_TRUE(focused);
+    ASSERT_EQ(before.size(), after.size());
+    std::size_t dots = 0;
+    for (std::size_t x = 0; x < before.size(); ++x) {
+        if (before[x] != after[x]) {
+            ++dots;
+        }
+    }
+    // A dotted line: every other pixel.
+    EXPECT_GE(dots, before.size() / 3);
+}
+
+// ---- Readable in the high-contrast themes ----
+
+// While it lives, the system's window text has the given colour.
+class TWindowTextColour {
+public:
+    explicit TWindowTextColour(COLORREF colour)
+        : saved_(GetSysColor(COLOR_WINDOWTEXT)) {
+        Set(colour);
+    }
+    ~TWindowTextColour() { Set(saved_); }
+    TWindowTextColour(const TWindowTextColour&) = delete;
+    TWindowTextColour& operator=(const TWindowTextColour&) = delete;
+
+private:
+    static void Set(COLORREF colour) {
+        const INT element = COLOR_WINDOWTEXT;
+        SetSysColors(1, &element, &colour);
+    }
+    COLORREF saved_;
+};
+
+struct LabelColourRow {
+    std::string name;
+    COLORREF windowText;
+    COLORREF drawn;
+};
+
+void PrintTo(const LabelColourRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Win32ProposalLabel : public ::testing::TestWithParam<LabelColourRow> {};
+
+// "Proposition" on the dialog's yellow: in the system's window-text colour where that reads on
+// yellow, else in black.
+TEST_P(Win32ProposalLabel, ReadsOnTheYellowWhateverTheWindowTextColour) {
+    const LabelColourRow& row = GetParam();
+    const TWindowTextColour theme(row.windowText);
+    ASSERT_EQ(GetSysColor(COLOR_WINDOWTEXT), row.windowText) << "the system's colour was not set";
+    DialogRig rig;
+    TBoxCatcher catcher;
+    int drawn = 0;
+    int windowText = 0;
+    RunModal(rig.Dialog, [&] {
+        const RECT label = rig.Dialog.Label1->DeviceRect();
+        for (int y = label.top; y < label.bottom; ++y) {
+            for (int x = label.left; x < label.right; ++x) {
+                const COLORREF pixel = testing::PixelAt(rig.Dialog.Handle(), x, y);
+                drawn += pixel == row.drawn ? 1 : 0;
+                windowText += pixel == row.windowText ? 1 : 0;
+            }
+        }
+    });
+    EXPECT_EQ(rig.Dialog.Label1->Color(), row.drawn);
+    EXPECT_GT(drawn, 20) << "the label's letters";
+    if (row.windowText != row.drawn) {
+        EXPECT_EQ(windowText, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, Win32ProposalLabel,
+    ::testing::Values(LabelColourRow{"DefaultBlack", RGB(0, 0, 0), RGB(0, 0, 0)},
+                      LabelColourRow{"HighContrastWhite", RGB(255, 255, 255), RGB(0, 0, 0)},
+                      LabelColourRow{"HighContrastGreen", RGB(0, 255, 0), RGB(0, 0, 0)},
+                      LabelColourRow{"NavyReads", RGB(0, 0, 128), RGB(0, 0, 128)}),
+    ::vorla::testing::RowName());
 
 TEST(Win32ProposalDialog, AMissingGlyphLeavesTheCaptionAlone) {
     const ScopedMissingResource missing("BBOK", ResourceType::Bitmap);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/forms/form_builder.h"
 
+#include "layout/readable_text.h"
+
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -9,6 +11,20 @@ namespace vorla::win32 {
 namespace {
 
 using layout::TControlKind;
+
+// A label's colour. One of the system's colours on the window's fixed ground is drawn in black or
+// white instead where it would not read there (white window text on the proposal dialog's yellow
+// in the dark high-contrast themes).
+COLORREF LabelColor(const layout::TColor& color, const layout::TForm& description) {
+    const COLORREF system = ToColorRef(color);
+    const layout::TColor ground = description.ColorWhenShown.value_or(description.Color);
+    if (color.Kind == layout::TColor::TKind::Rgb || ground.Kind != layout::TColor::TKind::Rgb) {
+        return system;
+    }
+    const layout::TColor drawn = layout::ReadableOn(
+        layout::Rgb(GetRValue(system), GetGValue(system), GetBValue(system)), ground);
+    return RGB(drawn.Red, drawn.Green, drawn.Blue);
+}
 
 TButton* MakeButton(TForm& form, const layout::TControl& control) {
     TButton* button = control.Kind == TControlKind::BitBtn
@@ -34,7 +50,7 @@ TControl* MakeControl(TForm& form, const layout::TForm& description,
         // Sized to its text (AutoSize) and transparent, as every label of the windows is.
         const layout::TFont& font = control.Font.value_or(description.Font);
         return form.Add<TLabel>(control.Left, control.Top, control.Caption, ToFont(font),
-                                ToColorRef(font.Color));
+                                LabelColor(font.Color, description));
     }
     case TControlKind::Button:
     case TControlKind::BitBtn:

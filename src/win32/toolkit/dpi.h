@@ -11,6 +11,10 @@ namespace vorla::win32 {
 
 constexpr int DesignDpi = 96;
 
+// WM_GETDPISCALEDSIZE (Windows 10, 1703): the system asks a window moving to a monitor of another
+// DPI (wParam) for its new size (lParam: a SIZE, the system's guess, to replace).
+constexpr UINT WmGetDpiScaledSize = 0x02E4;
+
 // `value`, given at 96 dots per inch, at `dpi` (rounded to the nearest pixel).
 inline int Scaled(int value, int dpi) {
     return dpi == DesignDpi ? value : MulDiv(value, dpi, DesignDpi);

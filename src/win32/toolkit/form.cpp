@@ -94,11 +94,11 @@ HWND TForm::Handle() const {
     return handle_;
 }
 
-RECT TForm::FrameRect() const {
-    RECT bounds{0, 0, Scaled(320, dpi_), Scaled(240, dpi_)};
+RECT TForm::FrameRect(int dpi) const {
+    RECT bounds{0, 0, Scaled(320, dpi), Scaled(240, dpi)};
     if (clientWidth_ > 0 && clientHeight_ > 0) {
-        bounds = RECT{0, 0, Scaled(clientWidth_, dpi_), Scaled(clientHeight_, dpi_)};
-        AdjustWindowRectForDpi(bounds, style_, 0, dpi_);
+        bounds = RECT{0, 0, Scaled(clientWidth_, dpi), Scaled(clientHeight_, dpi)};
+        AdjustWindowRectForDpi(bounds, style_, 0, dpi);
     }
     return bounds;
 }
@@ -111,7 +111,7 @@ void TForm::CreateHandle() {
     // monitor's DPI where it differs.
     dpi_ = SystemDpi();
     Canvas.SetDpi(dpi_);
-    const RECT bounds = FrameRect();
+    const RECT bounds = FrameRect(dpi_);
     const int width = bounds.right - bounds.left;
     const int height = bounds.bottom - bounds.top;
     const POINT corner = CentredIn(PlayersWorkArea(GetActiveWindow()), width, height);
@@ -153,9 +153,12 @@ TForm* TForm::TopModalForm() {
 }
 
 void TForm::Dispatch(const MSG& message) {
-    if (message.message == WM_KEYDOWN) {
-        if (TForm* form = FromHandle(message.hwnd); form != nullptr && form->DialogKey(message)) {
-            return;
+    if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
+        if (TForm* form = FromHandle(message.hwnd); form != nullptr) {
+            form->ShowKeyboardCues(message);
+            if (form->DialogKey(message)) {
+                return;
+            }
         }
     }
     TranslateMessage(&message);
@@ -196,7 +199,7 @@ void TForm::ShowPlaced(HWND inFront) {
     if (OnShow) {
         RunHandler(OnShow);
     }
-    if (!placed_) {
+    if (!placed_ || !CaptionBarReachable(handle_)) {
         placed_ = true;
         RECT frame{};
         GetWindowRect(handle_, &frame);
@@ -209,6 +212,9 @@ void TForm::ShowPlaced(HWND inFront) {
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
+    // As the system's dialogs start: the focus and the keyboard cues hidden, where the player
+    // set them so, unless the keyboard opened the form.
+    SendMessageW(handle_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
     ShowWindow(handle_, SW_SHOW);
     SetForegroundWindow(handle_);
     UpdateWindow(handle_);
@@ -453,6 +459,17 @@ void TForm::FocusOnActivation() {
     }
 }
 
+void TForm::ShowKeyboardCues(const MSG& message) {
+    // The keys with which the system's dialogs show them: Tab, the arrows, and Alt with any key.
+    const bool moves = message.wParam == VK_TAB || message.wParam == VK_LEFT ||
+                       message.wParam == VK_RIGHT || message.wParam == VK_UP ||
+                       message.wParam == VK_DOWN;
+    if (moves || message.message == WM_SYSKEYDOWN) {
+        SendMessageW(handle_, WM_CHANGEUISTATE,
+                     MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+    }
+}
+
 bool TForm::DialogKey(const MSG& message) {
     if (message.message != WM_KEYDOWN || !IsWindowEnabled(handle_)) {
         return false;
@@ -580,6 +597,16 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
         ApplyDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WmGetDpiScaledSize:
+        // The frame of the client area scaled exactly: the caption bar and the borders do not
+        // scale as the system's linear guess of the whole window does.
+        if (clientWidth_ > 0 && clientHeight_ > 0) {
+            const RECT frame = FrameRect(static_cast<int>(wParam));
+            *reinterpret_cast<SIZE*>(lParam) =
+                SIZE{frame.right - frame.left, frame.bottom - frame.top};
+            return TRUE;
+        }
+        break;
     case WM_SYSCOMMAND:
         // Minimising any window minimises the program, as its one taskbar entry shows.
         if ((wParam & 0xFFF0) == SC_MINIMIZE && TOwnerWindow::OwnerWindow() != nullptr) {

@@ -60,11 +60,14 @@ struct TFormFrame {
 // Keyboard, taken by the form before any control sees the key: Enter (without Shift, Ctrl or
 // Alt) clicks the focused push button, else the default button; Esc (same condition) clicks the
 // cancel button; Tab and Shift+Tab move the focus through the controls that take it, in the
-// order they were made. None of them types a character.
+// order they were made. None of them types a character. As in the system's dialogs, the focus
+// and the keyboard cues, hidden until the keyboard is used where the player set them so, show
+// once Tab, an arrow or Alt goes down.
 //
 // DPI: the form is laid out at 96 dots per inch (client size, controls, fonts, the canvas's
 // drawing) and its window shows it scaled to the DPI of its monitor; WM_DPICHANGED (the window
-// moved to another monitor, or the monitor's scale changed) scales it all again.
+// moved to another monitor, or the monitor's scale changed) scales it all again, to the frame
+// the form gave the system beforehand (WM_GETDPISCALEDSIZE): its client area scaled exactly.
 //
 // Closing: a modal form closes once ModalResult becomes non-zero (after the handler that set it
 // has returned), or when the system asks it to close (close box, Alt+F4), which gives mrCancel.
@@ -95,8 +98,8 @@ public:
     // Shows the form modally and returns how it was closed. While it is open every other window
     // of the program is disabled (still repainted); once it closes they are enabled again and
     // the window that was active is active again. Centred on the screen the first time it is
-    // shown, where it was afterwards. Returns mrCancel when the program ends meanwhile. Throws
-    // std::logic_error when the form is visible already.
+    // shown, where it was afterwards while the player can reach it there. Returns mrCancel when
+    // the program ends meanwhile. Throws std::logic_error when the form is visible already.
     TModalResult ShowModal();
     // Shows the form without making it modal (the main window), placed as ShowModal does.
     void Show();
@@ -179,14 +182,18 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Makes the form's window and its controls' windows, if not made yet.
     void CreateHandle();
-    // Shows the form; the first time, centred on the monitor of `inFront`, the window in front.
+    // Shows the form; centred on the monitor of `inFront`, the window in front, the first time
+    // and whenever the player could not reach its caption bar where it was (CaptionBarReachable).
     void ShowPlaced(HWND inFront);
+    // Shows the focus and the keyboard cues, hidden until the keyboard is used where the player
+    // set them so, once `message` (a key going down) moves about the form.
+    void ShowKeyboardCues(const MSG& message);
     void Paint();
     // Lays the form out at `dpi`: its window's size (unless `suggested` gives its new frame), its
     // controls, its drawing.
     void ApplyDpi(int dpi, const RECT* suggested);
-    // The window's frame for the client size at the form's DPI.
-    RECT FrameRect() const;
+    // The window's frame for the client size at `dpi`.
+    RECT FrameRect(int dpi) const;
     void FocusOnActivation();
     void SelectNext(bool forward);
     std::vector<TWinControl*> TabOrder() const;

@@ -10,6 +10,11 @@ namespace {
 
 HHOOK hook = nullptr;
 int users = 0;
+// The last key that went down was VK_PACKET: a character injected by an assistive tool or an
+// on-screen keyboard (SendInput with KEYEVENTF_UNICODE), each its own press with that one
+// virtual key. Its character follows it (TranslateMessage posts it, and posted messages come
+// before input).
+bool injectedPress = false;
 
 // The keys that are down, each with the top-level window in which it went down.
 std::map<WPARAM, HWND>& HeldKeys() {
@@ -64,6 +69,7 @@ void TKeyGate::Release() {
             hook = nullptr;
         }
         HeldKeys().clear();
+        injectedPress = false;
     }
 }
 
@@ -76,6 +82,12 @@ bool TKeyGate::Admit(const MSG& message) {
     switch (message.message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
+        // Injected characters are never held: two in a row, or one pressed before the last one's
+        // release, are two presses, whatever the previous-state bit says.
+        injectedPress = message.wParam == VK_PACKET;
+        if (injectedPress) {
+            return true;
+        }
         if (!Repeated(message.lParam)) {
             held[message.wParam] = window; // a new press: it acts
             return true;
@@ -87,6 +99,9 @@ bool TKeyGate::Admit(const MSG& message) {
     }
     case WM_KEYUP:
     case WM_SYSKEYUP: {
+        if (message.wParam == VK_PACKET) {
+            return true;
+        }
         const auto key = held.find(message.wParam);
         if (key == held.end()) {
             return false;
@@ -98,7 +113,7 @@ bool TKeyGate::Admit(const MSG& message) {
     case WM_CHAR:
         // A repeated character comes from a repeated key, which the gate has let through only
         // into a text field of the window it went down in.
-        if (!Repeated(message.lParam)) {
+        if (!Repeated(message.lParam) || injectedPress) {
             return true;
         }
         if (!RepeatsInto(message.hwnd, 0)) {

@@ -15,7 +15,8 @@ namespace vorla::win32 {
 // twice); a window never sees the repeats or the release of a key that went down in another
 // window, such as the window or the box that the key itself opened. A push button clicks on
 // Space's release, so a release whose press a window never saw clicks nothing. A message held
-// back reaches its window as WM_NULL, which does nothing.
+// back reaches its window as WM_NULL, which does nothing. A character injected by an assistive
+// tool or an on-screen keyboard (a press of VK_PACKET) is a press of its own, never a repeat.
 class TKeyGate {
 public:
     // Installs the gate on this thread for one more user; the first one installs it.

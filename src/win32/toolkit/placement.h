@@ -16,4 +16,9 @@ RECT PlayersWorkArea(HWND inFront);
 // The top-left corner that centres a box of `width` × `height` in `area`.
 POINT CentredIn(const RECT& area, int width, int height);
 
+// Whether the player can take `window` by its caption bar where it is: at least half of the bar
+// (of a window without one, its whole surface) lies in the work areas of the monitors there
+// are. A window left on a monitor since unplugged, or moved mostly off the screen, is not.
+bool CaptionBarReachable(HWND window);
+
 } // namespace vorla::win32
