@@ -5,12 +5,17 @@
 #include "row_name.h"
 #include "rules/gallows.h"
 #include "rules/handlers.h"
+#include "win32/toolkit/text.h"
 #include "win32_support.h"
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 // <windows.h> names its own FindResource; the program's lookup is the one meant here.
@@ -70,6 +75,210 @@ TEST(Win32GamePlay, EveryNoticeIsOwnedByTheGameWindowAndCentred) {
         EXPECT_NEAR(Centre(box.Frame).y, ScreenCentre().y, 2);
     }
 }
+
+// ---- The activation once a box or the dialog goes ----
+
+// A window of another thread, open behind the game as another program's window would be; it
+// counts the times it is made active from the moment Watch() is called.
+class TOtherProgramWindow {
+public:
+    TOtherProgramWindow()
+        : thread_([this] { Run(); }) {
+        testing::WaitFor([this] { return window_.load() != nullptr; });
+    }
+    ~TOtherProgramWindow() {
+        PostThreadMessageW(threadId_.load(), WM_QUIT, 0, 0);
+        thread_.join();
+    }
+    TOtherProgramWindow(const TOtherProgramWindow&) = delete;
+    TOtherProgramWindow& operator=(const TOtherProgramWindow&) = delete;
+
+    void Watch() { activations_ = 0; }
+    int Activations() const { return activations_.load(); }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
+            auto* self =
+                reinterpret_cast<TOtherProgramWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+            if (self != nullptr) {
+                ++self->activations_;
+            }
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    void Run() {
+        threadId_ = GetCurrentThreadId();
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = Procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"VorlaTestOtherProgram";
+        RegisterClassW(&windowClass);
+        // Owned by a hidden window of its thread, as many programs' windows are: the system
+        // activates it all the same, and under Wine the window manager never hands it the X
+        // focus on its own, which would make the Win32 activation follow the X focus instead.
+        const HWND owner = CreateWindowExW(0, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0,
+                                           nullptr, nullptr, windowClass.hInstance, nullptr);
+        const HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Autre programme",
+                                            WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 900, 700, owner,
+                                            nullptr, windowClass.hInstance, nullptr);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        SetForegroundWindow(window);
+        window_ = window;
+        MSG message{};
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            DispatchMessageW(&message);
+        }
+        DestroyWindow(window);
+        DestroyWindow(owner);
+        UnregisterClassW(windowClass.lpszClassName, windowClass.hInstance);
+    }
+
+    std::atomic<HWND> window_ = nullptr;
+    std::atomic<DWORD> threadId_ = 0;
+    std::atomic<int> activations_ = 0;
+    std::thread thread_;
+};
+
+// The windows of this thread made active, in order, while it lives, each with its window class
+// (read then: a box is gone by the time the test looks).
+class TActivations {
+public:
+    TActivations() {
+        live_ = this;
+        hook_ = SetWindowsHookExW(WH_CBT, Hook, nullptr, GetCurrentThreadId());
+    }
+    ~TActivations() {
+        UnhookWindowsHookEx(hook_);
+        live_ = nullptr;
+    }
+    TActivations(const TActivations&) = delete;
+    TActivations& operator=(const TActivations&) = delete;
+
+    struct TActivated {
+        HWND Window;
+        std::wstring Class;
+    };
+    const std::vector<TActivated>& Windows() const { return windows_; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_ACTIVATE && live_ != nullptr) {
+            const auto window = reinterpret_cast<HWND>(wParam);
+            std::wstring name(64, L'\0');
+            name.resize(static_cast<std::size_t>(
+                std::max(GetClassNameW(window, name.data(), static_cast<int>(name.size())), 0)));
+            live_->windows_.push_back({window, name});
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline TActivations* live_ = nullptr;
+    HHOOK hook_ = nullptr;
+    std::vector<TActivated> windows_;
+};
+
+// What the player does from the game window, and the window that must be active afterwards.
+struct ActivationRow {
+    std::string name;
+    std::function<void(GameRig&, TBoxCatcher&)> play;
+    bool backOnDialog = false; // the error box, over the dialog
+};
+
+void PrintTo(const ActivationRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// The notice of a repeated letter, dismissed the given way.
+std::function<void(GameRig&, TBoxCatcher&)> RepeatedLetter(TBoxAnswer answer) {
+    return [answer](GameRig&, TBoxCatcher& catcher) {
+        catcher.SetAnswer(answer);
+        Type(L"aa");
+    };
+}
+
+// The proposal dialog opened with Enter, `inDialog` done there.
+std::function<void(GameRig&, TBoxCatcher&)> InProposal(std::function<void(GameRig&)> inDialog) {
+    return [inDialog = std::move(inDialog)](GameRig& rig, TBoxCatcher&) {
+        const TWhenModal answer(rig.Dialog, [&] { inDialog(rig); });
+        Press(VK_RETURN);
+        testing::WaitFor([&] { return answer.Done() && !rig.Dialog.Visible(); });
+    };
+}
+
+class Win32Activation : public ::testing::TestWithParam<ActivationRow> {};
+
+// With another program's window behind, every box and the proposal dialog hand the activation
+// straight back to the window they came from: the system's own handing-over, when they go, finds
+// that window enabled, so no other window, ours or the other program's, is made active between.
+TEST_P(Win32Activation, GoesBackToTheWindowTheBoxCameFrom) {
+    const ActivationRow& row = GetParam();
+    TOtherProgramWindow other;
+    GameRig rig;
+    TBoxCatcher catcher(TBoxAnswer::Enter);
+    std::vector<TActivations::TActivated> activated;
+    HWND activeAfter = nullptr;
+    HWND foregroundAfter = nullptr;
+    int otherActivations = 0;
+    std::optional<TActivations> activations;
+    const auto record = [&] {
+        testing::WaitFor([] { return testing::BoxesUp() == 0; });
+        testing::Pump();
+        activeAfter = GetActiveWindow();
+        foregroundAfter = GetForegroundWindow();
+        activated = activations->Windows();
+        otherActivations = other.Activations();
+    };
+    if (row.backOnDialog) {
+        RunModal(rig.Dialog, [&] {
+            other.Watch();
+            activations.emplace();
+            row.play(rig, catcher);
+            record();
+        });
+    } else {
+        RunModal(rig.Window, [&] {
+            other.Watch();
+            activations.emplace();
+            row.play(rig, catcher);
+            record();
+        });
+    }
+    const HWND back = row.backOnDialog ? rig.Dialog.Handle() : rig.Window.Handle();
+    EXPECT_EQ(otherActivations, 0);
+    EXPECT_EQ(activeAfter, back);
+    EXPECT_EQ(foregroundAfter, back);
+    // Only the windows the player meets, and the system's boxes, are ever made active.
+    for (const auto& [window, name] : activated) {
+        EXPECT_TRUE(name == L"#32770" || window == rig.Window.Handle() ||
+                    window == rig.Dialog.Handle())
+            << "a window of class " << win32::Narrow(name) << " was made active";
+    }
+    ASSERT_FALSE(activated.empty());
+    EXPECT_EQ(activated.back().Window, back);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoxesAndDialog, Win32Activation,
+    ::testing::Values(
+        ActivationRow{"NoticeByEnter", RepeatedLetter(TBoxAnswer::Enter)},
+        ActivationRow{"NoticeByEscape", RepeatedLetter(TBoxAnswer::Escape)},
+        ActivationRow{"NoticeByClick", RepeatedLetter(TBoxAnswer::Click)},
+        ActivationRow{"NoticeByCloseBox", RepeatedLetter(TBoxAnswer::Close)},
+        ActivationRow{"LostWordNotice",
+                      [](GameRig&, TBoxCatcher&) {
+                          Type(std::wstring(Misses));
+                      }},
+        ActivationRow{"DialogByEscape", InProposal([](GameRig&) { Press(VK_ESCAPE); })},
+        ActivationRow{"DialogByCancel", InProposal([](GameRig& rig) { rig.Dialog.Close(); })},
+        ActivationRow{"DialogByAWrongWord", InProposal([](GameRig&) {
+                          Type(L"zut");
+                          Press(VK_RETURN);
+                      })},
+        ActivationRow{"ErrorBoxOverTheDialog", [](GameRig&, TBoxCatcher&) { Press(VK_RETURN); },
+                      true}),
+    ::vorla::testing::RowName());
 
 // A point on each stroke of the figure: the middle of a line, the left of the head's ring.
 POINT StrokePoint(const TGallowsStroke& stroke) {
