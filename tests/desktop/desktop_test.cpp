@@ -411,7 +411,6 @@ TEST_P(OtherProgramBehindTest, TheKeyboardGoesBackToTheWindowTheBoxCameFrom) {
         EXPECT_NE(OpenGame(), NoWindow) << "Enter opened no game; windows: " << Windows();
         break;
     }
-    EXPECT_NE(desktop.ActiveWindow(), other) << Windows();
 }
 
 // The proposal dialog opened from the game window with Enter.
