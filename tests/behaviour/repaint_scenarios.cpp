@@ -6,6 +6,7 @@
 #include "behaviour/scenario.h"
 #include "row_name.h"
 
+#include <array>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -15,9 +16,9 @@ namespace vorla::behaviour {
 namespace {
 
 std::string Hex(std::uint32_t colour) {
-    char text[16];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour));
-    return text;
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "#%06X", static_cast<unsigned>(colour));
+    return text.data();
 }
 
 // The game window as shown, against the same window painted whole again.

@@ -437,7 +437,7 @@ void ClickInProposal(Scenario& scenario, const char* button) {
         QPoint(control.Left + control.Width / 2, control.Top + control.Height / 2));
 }
 
-const std::array<TWayBack, 8> WaysBackToTheGameOrTitle{
+const std::array<TWayBack, 9> WaysBack{
     TWayBack{"repeated_letter_notice_by_Enter",
              [](Scenario& scenario) {
                  ASSERT_NE(scenario.RepeatALetter(), NoWindow) << scenario.Windows();
@@ -468,6 +468,14 @@ const std::array<TWayBack, 8> WaysBackToTheGameOrTitle{
                  scenario.desktop.Close(scenario.desktop.WindowsNamed("Form3").front());
              },
              TBackTo::Game},
+    TWayBack{"error_box_by_Enter",
+             [](Scenario& scenario) {
+                 ASSERT_NO_FATAL_FAILURE(OpenProposal(scenario));
+                 scenario.desktop.Tap("Return"); // OK with an empty field
+                 ASSERT_NE(scenario.WaitForWindow("Erreur"), NoWindow) << scenario.Windows();
+                 scenario.desktop.Tap("Return");
+             },
+             TBackTo::Proposal},
     TWayBack{"lost_word_notice_by_Enter",
              [](Scenario& scenario) {
                  ASSERT_NO_FATAL_FAILURE(ProposeAWrongWord(scenario));
@@ -503,45 +511,17 @@ const std::array<TWayBack, 8> WaysBackToTheGameOrTitle{
              TBackTo::Title},
 };
 
-const std::array<TWayBack, 1> WaysBackToTheDialog{
-    TWayBack{"error_box_by_Enter",
-             [](Scenario& scenario) {
-                 ASSERT_NO_FATAL_FAILURE(OpenProposal(scenario));
-                 scenario.desktop.Tap("Return"); // OK with an empty field
-                 ASSERT_NE(scenario.WaitForWindow("Erreur"), NoWindow) << scenario.Windows();
-                 scenario.desktop.Tap("Return");
-             },
-             TBackTo::Proposal},
-};
-
 std::string WayBackName(const ::testing::TestParamInfo<std::tuple<TProgramKind, TWayBack>>& info) {
     return std::string(ProgramName(std::get<0>(info.param))) + "_" + std::get<1>(info.param).Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(LinuxToTheGameOrTitle, OtherProgramBehindTest,
+INSTANTIATE_TEST_SUITE_P(Linux, OtherProgramBehindTest,
                          ::testing::Combine(::testing::Values(TProgramKind::Linux),
-                                            ::testing::ValuesIn(WaysBackToTheGameOrTitle)),
+                                            ::testing::ValuesIn(WaysBack)),
                          WayBackName);
-INSTANTIATE_TEST_SUITE_P(LinuxToTheDialog, OtherProgramBehindTest,
-                         ::testing::Combine(::testing::Values(TProgramKind::Linux),
-                                            ::testing::ValuesIn(WaysBackToTheDialog)),
-                         WayBackName);
-INSTANTIATE_TEST_SUITE_P(WindowsToTheDialog, OtherProgramBehindTest,
+INSTANTIATE_TEST_SUITE_P(Windows, OtherProgramBehindTest,
                          ::testing::Combine(::testing::Values(TProgramKind::Windows),
-                                            ::testing::ValuesIn(WaysBackToTheDialog)),
-                         WayBackName);
-// Windows: the program hands the activation back to the game or title window (the in-process
-// Win32Activation cases show it), but under Wine 8 with openbox the X focus goes to the other
-// program all the same. When the box's X window is unmapped, openbox falls back to the most
-// recently focused window it counts as a target, and it counts no window that skips the taskbar
-// unless it is a dialog, modal or demands attention; Wine marks every owned window to skip the
-// taskbar (the program's one-entry design) and types the game and title windows, which have a
-// minimise box, as normal windows, and Wine 8 never asks the window manager to activate a window
-// (_NET_ACTIVE_WINDOW) after that. The proposal dialog, a dialog to openbox, gets the focus back
-// from the error box (the row above).
-INSTANTIATE_TEST_SUITE_P(DISABLED_WindowsToTheGameOrTitle, OtherProgramBehindTest,
-                         ::testing::Combine(::testing::Values(TProgramKind::Windows),
-                                            ::testing::ValuesIn(WaysBackToTheGameOrTitle)),
+                                            ::testing::ValuesIn(WaysBack)),
                          WayBackName);
 
 // ---- One key press acts once ----
@@ -609,16 +589,7 @@ INSTANTIATE_TEST_SUITE_P(WindowsGame, HeldKeyTest,
                          ::testing::Combine(::testing::Values(TProgramKind::Windows),
                                             HeldKeysOnGame),
                          HeldKeyName);
-// Windows: the key opens the game window alone, and the program makes it active, but under Wine
-// 8 with openbox the window manager never learns it and keeps the title window active (the keys
-// still reach the game window). Wine's X11 driver moves the X focus only when the window manager
-// offers it (WM_TAKE_FOCUS), never asks for it (_NET_ACTIVE_WINDOW), and marks every owned window
-// to skip the taskbar as Windows gives it no entry; openbox offers the focus on mapping to no such
-// window unless it is a dialog, modal or demands attention ("Going to try activate new window?
-// no" in `openbox --debug`). A click opens it active: openbox offers the focus to the clicked,
-// disabled title window and Wine passes it on. The in-process Win32 tests hold Enter on the title
-// window meanwhile.
-INSTANTIATE_TEST_SUITE_P(DISABLED_WindowsTitle, HeldKeyTest,
+INSTANTIATE_TEST_SUITE_P(WindowsTitle, HeldKeyTest,
                          ::testing::Combine(::testing::Values(TProgramKind::Windows),
                                             HeldKeysOnTitle),
                          HeldKeyName);

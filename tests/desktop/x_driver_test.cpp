@@ -83,12 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, XDriverTest, ::testing::Values(TProgramKind::W
                          ProgramTestName);
 INSTANTIATE_TEST_SUITE_P(Linux, XDriverPlayTest, ::testing::Values(TProgramKind::Linux),
                          ProgramTestName);
-// Windows: the game window that Enter opens from the title window stays inactive for the window
-// manager, which keeps the title window active (under Wine 8 with openbox, which never hears of
-// the program's activation: HeldKeyTest's DISABLED_WindowsTitle rows say why; the keys still
-// reach the game window).
-INSTANTIATE_TEST_SUITE_P(DISABLED_Windows, XDriverPlayTest,
-                         ::testing::Values(TProgramKind::Windows), ProgramTestName);
+INSTANTIATE_TEST_SUITE_P(Windows, XDriverPlayTest, ::testing::Values(TProgramKind::Windows),
+                         ProgramTestName);
 
 } // namespace
 } // namespace vorla::testing

@@ -72,10 +72,11 @@ void TGraphicControl::Invalidate() const {
 TLabel::TLabel(TControlParent& parent, int left, int top, std::string_view caption, TFontRef font,
                COLORREF color)
     : TGraphicControl(parent)
+    , caption_(caption)
     , font_(std::move(font))
     , color_(color) {
-    bounds_ = RECT{left, top, left, top};
-    SetCaption(caption);
+    const SIZE size = TextSize(*font_, caption_);
+    bounds_ = RECT{left, top, left + size.cx, top + size.cy};
 }
 
 void TLabel::SetCaption(std::string_view caption) {
@@ -85,7 +86,7 @@ void TLabel::SetCaption(std::string_view caption) {
     caption_ = caption;
     ink_.reset();
     const SIZE size = TextSize(*font_, caption_);
-    TControl::SetBounds(Left(), Top(), size.cx, size.cy);
+    bounds_ = RECT{Left(), Top(), Left() + size.cx, Top() + size.cy};
     if (visible_) {
         Invalidate();
     }

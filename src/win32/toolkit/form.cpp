@@ -37,7 +37,11 @@ DWORD FrameStyle(TBorderStyle style, TBorderIcons icons) {
     if (style == TBorderStyle::None) {
         return WS_POPUP | WS_CLIPCHILDREN;
     }
-    DWORD frame = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
+    // A pop-up with a caption looks and sizes as an overlapped window does. Owned by the
+    // application window, it is a dialog to an X window manager under Wine, and window managers
+    // give the focus back to a dialog when a box or another dialog over it goes; a normal window
+    // that skips the taskbar, as every owned window does, they pass over for another program's.
+    DWORD frame = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
     if (icons.SystemMenu) {
         frame |= WS_SYSMENU;
         if (icons.Minimize) {
