@@ -261,8 +261,16 @@ TEST(Win32Program, AMissingTitlePictureLeavesItsPlaceToThePicture) {
 
 // ---- A whole game, and the taskbar ----
 
-// Every window of the program is owned by the application window, which alone has the taskbar
-// style and no owner. Empty when so, else what is wrong.
+// Every window of the program belongs, through its owners, to the application window (a form is
+// its own, a box the window's it interrupts), which alone has the taskbar style and no owner.
+// Empty when so, else what is wrong.
+HWND TopOwner(HWND window) {
+    for (int depth = 0; depth < 8 && GetWindow(window, GW_OWNER) != nullptr; ++depth) {
+        window = GetWindow(window, GW_OWNER);
+    }
+    return window;
+}
+
 std::string TaskbarFault() {
     const HWND application = win32::TApplication::OwnerWindow();
     std::string fault;
@@ -278,8 +286,8 @@ std::string TaskbarFault() {
             if (testing::WindowText(window) != "Vorla") {
                 fault += name + " is not captioned Vorla; ";
             }
-        } else if ((exStyle & WS_EX_APPWINDOW) != 0 || owner != application) {
-            fault += name + " is not owned by the application window; ";
+        } else if ((exStyle & WS_EX_APPWINDOW) != 0 || TopOwner(window) != application) {
+            fault += name + " does not belong to the application window; ";
         }
     }
     return fault;
