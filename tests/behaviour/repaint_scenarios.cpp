@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -59,6 +60,23 @@ void Propose(TDriver& driver, const std::string& word) {
     driver.Press(TKey::Enter);
 }
 
+// ZOO won or lost by the letters `typed`, then the word `proposed` when there is one: the game
+// window under the notice, then at the next question (the tried letters gone).
+std::function<void(TDriver&)> WordDecided(std::string typed, std::string proposed,
+                                          std::string outcome) {
+    return [typed = std::move(typed), proposed = std::move(proposed),
+            outcome = std::move(outcome)](TDriver& driver) {
+        driver.StartGame(WordList(Zoo));
+        driver.Type(typed);
+        if (!proposed.empty()) {
+            Propose(driver, proposed);
+        }
+        ExpectAsRepaintedWhole(driver, "under the notice of the " + outcome + " word");
+        driver.Dismiss(TDismiss::Enter);
+        ExpectAsRepaintedWhole(driver, "at the next question");
+    };
+}
+
 std::vector<TScenario> Moves() {
     const TNeeds needs{{TCapability::Repaint, TCapability::Resources}};
     return {
@@ -96,44 +114,10 @@ std::vector<TScenario> Moves() {
              ExpectAsRepaintedWhole(driver, "once the notice is gone");
          },
          needs},
-        {"WonByLetter",
-         [](TDriver& driver) {
-             driver.StartGame(WordList(Zoo));
-             driver.Type("o");
-             ExpectAsRepaintedWhole(driver, "under the notice of the won word");
-             driver.Dismiss(TDismiss::Enter);
-             ExpectAsRepaintedWhole(driver, "at the next question");
-         },
-         needs},
-        {"LostByTheEleventhMiss",
-         [](TDriver& driver) {
-             driver.StartGame(WordList(Zoo));
-             driver.Type(Misses);
-             ExpectAsRepaintedWhole(driver, "under the notice of the lost word");
-             driver.Dismiss(TDismiss::Enter);
-             ExpectAsRepaintedWhole(driver, "at the next question, the tried letters gone");
-         },
-         needs},
-        {"RightProposal",
-         [](TDriver& driver) {
-             driver.StartGame(WordList(Zoo));
-             driver.Type("ab");
-             Propose(driver, "zoo");
-             ExpectAsRepaintedWhole(driver, "under the notice of the won word");
-             driver.Dismiss(TDismiss::Enter);
-             ExpectAsRepaintedWhole(driver, "at the next question");
-         },
-         needs},
-        {"WrongProposal",
-         [](TDriver& driver) {
-             driver.StartGame(WordList(Zoo));
-             driver.Type("ab");
-             Propose(driver, "zut");
-             ExpectAsRepaintedWhole(driver, "under the notice of the lost word");
-             driver.Dismiss(TDismiss::Enter);
-             ExpectAsRepaintedWhole(driver, "at the next question");
-         },
-         needs},
+        {"WonByLetter", WordDecided("o", "", "won"), needs},
+        {"LostByTheEleventhMiss", WordDecided(std::string(Misses), "", "lost"), needs},
+        {"RightProposal", WordDecided("ab", "zoo", "won"), needs},
+        {"WrongProposal", WordDecided("ab", "zut", "lost"), needs},
         {"CancelledProposal",
          [](TDriver& driver) {
              driver.StartGame(WordList(Zoo));
