@@ -23,8 +23,9 @@ packages_of() {
         xserver-xephyr x11-xserver-utils ;;
     # `make test-package`: building the Debian package and checking it.
     package) echo dpkg-dev lintian man-db ;;
-    # `make fuzz`: clang and its libFuzzer run-time.
-    fuzz) echo clang libclang-rt-14-dev ;;
+    # `make fuzz`: clang and its libFuzzer run-time, both the release's default version (the
+    # run-time's versioned package differs from one Debian release to the next).
+    fuzz) echo clang libclang-rt-dev ;;
     # `make test-sanitize`: GCC's sanitizer run-times come with g++.
     sanitize) echo g++ ;;
     # `make test-valgrind`.
