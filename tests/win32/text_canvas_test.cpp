@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "rules/gallows.h"
 #include "win32/toolkit/canvas.h"
+#include "win32/toolkit/pictures.h"
 #include "win32/toolkit/text.h"
 
 #include <gtest/gtest.h>
@@ -47,12 +48,7 @@ class Surface {
 public:
     Surface()
         : dc_(CreateCompatibleDC(nullptr)) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = 688;
-        info.bmiHeader.biHeight = -446;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
+        const BITMAPINFO info = win32::TopDown32(688, 446);
         void* bits = nullptr;
         bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         old_ = SelectObject(dc_, bitmap_);

@@ -2,6 +2,7 @@
 #include "win32_support.h"
 
 #include "win32/toolkit/application.h"
+#include "win32/toolkit/pictures.h"
 #include "win32/toolkit/text.h"
 
 #include <algorithm>
@@ -119,13 +120,7 @@ TShot::TShot(HWND window) {
     GetClientRect(window, &client);
     width_ = client.right;
     height_ = client.bottom;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width_;
-    info.bmiHeader.biHeight = -height_;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = win32::TopDown32(width_, height_);
     const HDC dc = GetDC(window);
     const HDC memory = CreateCompatibleDC(dc);
     void* bits = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/toolkit/fonts.h"
 
+#include "win32/toolkit/pictures.h"
 #include "win32/toolkit/text.h"
 
 namespace vorla::win32 {
@@ -73,13 +74,7 @@ TInkColumns InkColumns(HDC dc, std::wstring_view text) {
     // Room for overhangs on both sides.
     const int margin = extent.cy;
     const int width = extent.cx + 2 * margin;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -extent.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDown32(width, extent.cy);
     void* bits = nullptr;
     const HDC memory = CreateCompatibleDC(dc);
     const HBITMAP surface = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);

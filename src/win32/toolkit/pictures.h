@@ -10,6 +10,10 @@
 
 namespace vorla::win32 {
 
+// The header of a 32-bit, top-down device-independent bitmap of `width` × `height` pixels, as
+// every surface of the program is made.
+BITMAPINFO TopDown32(int width, int height);
+
 // A picture held as a 32-bit device-independent bitmap, freed with the object.
 class TBitmap {
 public:
