@@ -86,8 +86,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VORLA_PACKAGE_MAINTAINER}")
 # dpkg-shlibdeps (dpkg-dev) finds the libraries' packages. The display plugin that Qt loads at
 # run time, xcb, comes with libqt6gui6, which the program links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The title and the game text fall back to the Liberation fonts when the Windows ones are missing.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
+# The title and the game text fall back to the Liberation fonts when the Windows ones are missing;
+# the message boxes are in DejaVu Sans.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # What Debian asks of a game's files, done on the files installed for the package.
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/DebianLayout.cmake")

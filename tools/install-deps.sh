@@ -11,16 +11,16 @@ set -eu
 packages_of() {
     case $1 in
     # Building the program and playing: the compiler, Qt, the fonts that stand in for the
-    # Windows ones, Qt's French texts.
+    # Windows ones and the message boxes' face, Qt's French texts.
     play) echo cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation \
-        qt6-translations-l10n ;;
+        fonts-dejavu-core qt6-translations-l10n ;;
     # `make test`: the test and benchmark libraries, the desktop-file validators, the French
     # dictionary the word list is made from, windres for the Windows resource script, and a
-    # virtual X display with a window manager for the tests that need a real one (and Xephyr with
-    # xrandr inside it for two monitors side by side).
+    # virtual X display with a window manager for the tests that need a real one (and Xorg's dummy
+    # video driver with xrandr for two monitors side by side).
     test) echo libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream wfrench \
         binutils-mingw-w64-i686 xvfb xauth openbox xdotool libxtst-dev x11-utils \
-        xserver-xephyr x11-xserver-utils ;;
+        xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils ;;
     # `make test-package`: building the Debian package and checking it.
     package) echo dpkg-dev lintian man-db ;;
     # `make fuzz`: clang and its libFuzzer run-time, both the release's default version (the
@@ -30,6 +30,8 @@ packages_of() {
     sanitize) echo g++ ;;
     # `make test-valgrind`.
     valgrind) echo valgrind ;;
+    # tools/debian-root.sh, which makes a root of another Debian release.
+    debian) echo debootstrap ;;
     # `make lint`: clang-tidy reads the Windows sources through a 64-bit cross-build's compile
     # database, which takes its compiler and GoogleTest's sources to configure.
     lint) echo clang-tidy clang-format g++-mingw-w64-x86-64 googletest ;;

@@ -7,6 +7,11 @@ Run with Debian's python3 (standard library only) on a machine with the `wfrench
     /usr/bin/python3 tools/make-word-list.py           # writes resources/liste.txt
     /usr/bin/python3 tools/make-word-list.py --check   # only compares with the committed file
 
+The list was made from one version of the dictionary (SOURCE_VERSION below), whose SHA-256 is
+recorded: another version gives a list of the same profile in which a few words differ, so
+--check on another version compares nothing and exits with 77 (skipped, for CTest), saying why,
+and writing from it takes --new-source.
+
 The source is /usr/share/dict/french (UTF-8, one entry a line, GPL-2+). Every entry is folded to
 the 26 upper-case letters (accents and cedillas dropped, ligatures spelled out); entries with
 anything else (hyphens, apostrophes, dots), proper nouns and abbreviations are left out. Then,
@@ -24,6 +29,11 @@ import sys
 import unicodedata
 
 SOURCE = "/usr/share/dict/french"
+# The dictionary resources/liste.txt was made from: Debian 12's wfrench.
+SOURCE_VERSION = "wfrench 1.2.7-2"
+SOURCE_SHA256 = "33b3a15b7c47c4b85aaafa7c8b41d3fee9c7ca1383381bb8f710372ce7474f06"
+# --check's exit status on another dictionary: CTest's mark of a skipped test.
+SKIPPED = 77
 OUTPUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "resources", "liste.txt")
 
 # Changing the salt changes every choice below the fixed words; keep it to keep the list.
@@ -81,13 +91,21 @@ def fold(entry):
     return bare if bare and set(bare) <= LETTERS else None
 
 
-def source_words(path):
-    """The folded common words of the source: no proper nouns, symbols or abbreviations."""
+def read_source(path):
+    """The source's bytes."""
     try:
-        with open(path, encoding="utf-8") as f:
-            entries = f.read().splitlines()
+        with open(path, "rb") as f:
+            return f.read()
     except OSError as e:
         fail(f"cannot read {path} ({e.strerror}); install the Debian package wfrench")
+
+
+def source_words(data):
+    """The folded common words of the source: no proper nouns, symbols or abbreviations."""
+    try:
+        entries = data.decode("utf-8").splitlines()
+    except UnicodeDecodeError as e:
+        fail(f"the source is not UTF-8 ({e})")
     words = set()
     for entry in entries:
         entry = entry.strip()
@@ -188,10 +206,24 @@ def main():
     parser.add_argument("--source", default=SOURCE, help="the UTF-8 word list to draw from")
     parser.add_argument("--output", default=os.path.normpath(OUTPUT), help="the file to write")
     parser.add_argument("--check", action="store_true",
-                        help="do not write; exit 1 when the output file differs")
+                        help="do not write; exit 1 when the output file differs, "
+                             f"{SKIPPED} when the source is not {SOURCE_VERSION}")
+    parser.add_argument("--new-source", action="store_true",
+                        help=f"write the list from a source other than {SOURCE_VERSION}")
     args = parser.parse_args()
 
-    words = choose(source_words(args.source))
+    source = read_source(args.source)
+    digest = hashlib.sha256(source).hexdigest()
+    if digest != SOURCE_SHA256:
+        if args.check:
+            print(f"{args.source}: not {SOURCE_VERSION}, which the list was made from "
+                  f"(SHA-256 {digest}, not {SOURCE_SHA256}); nothing to compare")
+            return SKIPPED
+        if not args.new_source:
+            fail(f"{args.source} is not {SOURCE_VERSION}, which the list was made from: "
+                 "--new-source makes the list from it all the same")
+
+    words = choose(source_words(source))
     data = "".join(w + "\r\n" for w in words).encode("ascii")
     verify(data)
 
@@ -206,6 +238,8 @@ def main():
     with open(args.output, "wb") as f:
         f.write(data)
     print(f"{args.output}: {len(words)} words, {len(data)} bytes")
+    if digest != SOURCE_SHA256:
+        print(f"made from a new source: record its version and SHA-256 ({digest}) above")
     return 0
 
 

@@ -12,9 +12,9 @@
 # the list of its cases (--gtest_list_tests) runs without a display. Wine runs without debug
 # output and without offering to install Mono or Gecko. The command's exit status is the script's.
 #
-# --monitors 2 gives two monitors of that size side by side: Xvfb stacks its own screens at one
-# place, so Xephyr runs inside it with two Xinerama heads, which Wine reads (when its registry's
-# X11 Driver key has UseXRandR=N) and which are declared to RandR as two monitors for Qt.
+# --monitors 2 gives two monitors of that size side by side, as a player's graphics card shows
+# them: Xvfb has one RandR output only, so Xorg runs instead, with its dummy video driver, whose
+# RandR outputs Qt and Wine both read as monitors.
 set -u
 
 WINEDEBUG=-all
@@ -62,16 +62,22 @@ if [ -n "${VORLA_TEST_DISPLAY:-}" ] && [ -z "$new" ]; then
 fi
 
 tools="Xvfb openbox xprop"
-[ "$monitors" = 2 ] && tools="$tools Xephyr xrandr"
+[ "$monitors" = 2 ] && tools="$tools xrandr"
 for tool in $tools; do
     command -v "$tool" >/dev/null 2>&1 || { echo "run-on-display.sh: $tool is missing" >&2; exit 1; }
 done
+xorg=/usr/lib/xorg/Xorg
+if [ "$monitors" = 2 ] && { [ ! -x "$xorg" ] || [ ! -e /usr/lib/xorg/modules/drivers/dummy_drv.so ]; }; then
+    echo "run-on-display.sh: two monitors need Xorg and its dummy video driver" \
+        "(xserver-xorg-core, xserver-xorg-video-dummy)" >&2
+    exit 1
+fi
 
 work=$(mktemp -d)
 cleanup() {
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
-    [ -n "${xephyr:-}" ] && kill "$xephyr" 2>/dev/null
     [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+    [ -n "${xorg_pid:-}" ] && kill "$xorg_pid" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -111,21 +117,52 @@ if [ "$monitors" = 2 ]; then
     width=${screen%%x*}
     rest=${screen#*x}
     height=${rest%%x*}
-    start_server Xvfb "$work/display" Xvfb -screen 0 "$((2 * width))x${height}x24"
-    xvfb=$server
-    DISPLAY=":$(cat "$work/display")" start_server Xephyr "$work/heads" Xephyr +xinerama -noreset \
-        -screen "${width}x${height}+0+0" -screen "${width}x${height}+${width}+0"
-    xephyr=$server
-    DISPLAY=":$(cat "$work/heads")"
+    # Xorg's dummy video driver, with no device, input or console: its screen holds both monitors
+    # and VideoRam (in KiB) their pixels.
+    cat >"$work/xorg.conf" <<EOF
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoAddGPU" "false"
+    Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam $((2 * width * height * 4 / 1024 + 4096))
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual $((2 * width)) $height
+    EndSubSection
+EndSection
+EOF
+    # The server itself rather than its wrapper, which lets only a console's user start one.
+    start_server Xorg "$work/display" "$xorg" -config "$work/xorg.conf" -configdir "$work" \
+        -logfile "$work/Xorg.log" -noreset -novtswitch -sharevts
+    xorg_pid=$server
+    DISPLAY=":$(cat "$work/display")"
     export DISPLAY
-    # The same two heads as RandR monitors (their size in millimetres at 96 dots per inch): the
-    # first on Xephyr's one output, the second on none. Xephyr runs with -noreset, or it would
-    # forget them when xrandr, its only client yet, leaves.
-    size="${width}/$((width * 254 / 960))x${height}/$((height * 254 / 960))"
-    xrandr --setmonitor first "$size+0+0" default >/dev/null 2>&1 &&
-        xrandr --setmonitor second "$size+${width}+0" none >/dev/null 2>&1 &&
+    # Two of the driver's outputs, side by side, each with a mode of the monitor's size (timings
+    # any real monitor would take at 60 Hz) and that size in millimetres at 96 dots per inch.
+    total_width=$((width + 160))
+    total_height=$((height + 30))
+    clock=$((total_width * total_height * 60 / 1000))
+    mode="${width}x${height}"
+    millimetres="--set WIDTH_MM $((width * 254 / 960)) --set HEIGHT_MM $((height * 254 / 960))"
+    # shellcheck disable=SC2086
+    xrandr --newmode "$mode" "$((clock / 1000)).$(printf %03d $((clock % 1000)))" \
+        "$width" "$((width + 48))" "$((width + 80))" "$total_width" \
+        "$height" "$((height + 3))" "$((height + 9))" "$total_height" -hsync +vsync &&
+        xrandr --addmode DUMMY0 "$mode" && xrandr --addmode DUMMY1 "$mode" &&
+        xrandr --output DUMMY0 --mode "$mode" --pos 0x0 --primary $millimetres \
+            --output DUMMY1 --mode "$mode" --pos "${width}x0" $millimetres &&
         [ "$(xrandr --listmonitors 2>/dev/null | head -n 1)" = "Monitors: 2" ] || {
-        echo "run-on-display.sh: the two monitors could not be declared to RandR" >&2
+        echo "run-on-display.sh: the two monitors could not be set up" >&2
+        cat "$work/Xorg.log" >&2
         exit 1
     }
 else

@@ -46,11 +46,11 @@ int SettleMs() {
 // steps of a table's rows play through it.
 class Scenario : public ::testing::Test {
 public:
-    void Begin(TProgramKind kind, int dpi = 96, TMonitors monitors = TMonitors::One) {
+    void Begin(TProgramKind kind, int dpi = 96) {
         ASSERT_TRUE(desktop.Connected()) << "no X display: run through tools/run-on-display.sh";
         desktop.SetDpi(dpi);
         std::string error;
-        ASSERT_TRUE(program.Start(kind, dpi, monitors, error)) << error;
+        ASSERT_TRUE(program.Start(kind, dpi, error)) << error;
         // Wine starts its server and services first.
         const int startMs = kind == TProgramKind::Windows ? 30000 : 5000;
         ASSERT_TRUE(desktop.WaitUntil([&] { return !Titles().empty(); }, startMs))
@@ -760,7 +760,7 @@ protected:
         ASSERT_TRUE(desktop.AddBottomPanel(PanelHeight)) << "the window manager kept no room for "
                                                             "the panel";
         desktop.MovePointer(WorkArea(StartMonitor()).center());
-        Begin(std::get<0>(GetParam()), 96, TMonitors::SideBySide);
+        Begin(std::get<0>(GetParam()));
     }
 
     int StartMonitor() const { return std::get<1>(GetParam()); }

@@ -20,7 +20,7 @@ namespace {
 const char* const WineDir = "/usr/lib/wine";
 
 bool IsFile(const std::string& path) {
-    struct stat status {};
+    struct stat status = {};
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
@@ -99,9 +99,9 @@ void SetRegistryValue(std::vector<std::string>& lines, const std::string& key,
 // Writes the screen's settings into the prefix's user registry file, which Wine reads when its
 // server starts and writes back when it stops: the resolution (LogPixels under
 // HKCU\Control Panel\Desktop), and where Wine learns the monitors from (UseXRandR under
-// HKCU\Software\Wine\X11 Driver): RandR, or Xinerama for monitors side by side.
-bool WriteScreenSettings(const std::string& winePrefix, int dpi, TMonitors monitors,
-                         std::string& error) {
+// HKCU\Software\Wine\X11 Driver): RandR, whose outputs are the monitors of the displays the
+// tests run on, one or two (tools/run-on-display.sh).
+bool WriteScreenSettings(const std::string& winePrefix, int dpi, std::string& error) {
     const std::string path = winePrefix + "/user.reg";
     std::ifstream in(path);
     if (!in) {
@@ -119,9 +119,7 @@ bool WriteScreenSettings(const std::string& winePrefix, int dpi, TMonitors monit
                   static_cast<unsigned>(dpi));
     // The file doubles every backslash of a key's name.
     SetRegistryValue(lines, R"(Control Panel\\Desktop)", logPixels.data());
-    SetRegistryValue(lines, R"(Software\\Wine\\X11 Driver)",
-                     monitors == TMonitors::SideBySide ? R"("UseXRandR"="N")"
-                                                       : R"("UseXRandR"="Y")");
+    SetRegistryValue(lines, R"(Software\\Wine\\X11 Driver)", R"("UseXRandR"="Y")");
     std::ofstream file(path, std::ios::trunc);
     for (const std::string& line : lines) {
         file << line << '\n';
@@ -159,22 +157,21 @@ bool TProgram::FindWine(std::string& program, std::string& wine, std::string& er
     return true;
 }
 
-bool TProgram::PrepareWine(const std::string& program, int dpi, TMonitors monitors,
-                           std::string& error) {
+bool TProgram::PrepareWine(const std::string& program, int dpi, std::string& error) {
     if (!winePrefix_.empty()) {
         return true; // the server runs already, for the program started first
     }
     const std::string prefix = program.substr(0, program.find_last_of('/') + 1) + "wine-desktop";
     RunWineServer(prefix, "-k");
     RunWineServer(prefix, "-w");
-    if (!WriteScreenSettings(prefix, dpi, monitors, error)) {
+    if (!WriteScreenSettings(prefix, dpi, error)) {
         return false;
     }
     winePrefix_ = prefix;
     return true;
 }
 
-bool TProgram::Start(TProgramKind kind, int dpi, TMonitors monitors, std::string& error) {
+bool TProgram::Start(TProgramKind kind, int dpi, std::string& error) {
     kind_ = kind;
     if (kind == TProgramKind::Linux) {
         pid_ = Spawn({VORLA_PROGRAM}, "");
@@ -182,7 +179,7 @@ bool TProgram::Start(TProgramKind kind, int dpi, TMonitors monitors, std::string
     }
     std::string program;
     std::string wine;
-    if (!FindWine(program, wine, error) || !PrepareWine(program, dpi, monitors, error)) {
+    if (!FindWine(program, wine, error) || !PrepareWine(program, dpi, error)) {
         return false;
     }
     pid_ = Spawn({wine, program}, winePrefix_);
@@ -192,7 +189,7 @@ bool TProgram::Start(TProgramKind kind, int dpi, TMonitors monitors, std::string
 bool TProgram::StartNotepad(std::string& error) {
     std::string program;
     std::string wine;
-    if (!FindWine(program, wine, error) || !PrepareWine(program, 96, TMonitors::One, error)) {
+    if (!FindWine(program, wine, error) || !PrepareWine(program, 96, error)) {
         return false;
     }
     // Ended with the prefix's every process (Stop).

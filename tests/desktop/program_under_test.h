@@ -14,10 +14,6 @@ enum class TProgramKind {
 
 const char* ProgramName(TProgramKind kind); // "vorla", "vorla_exe"
 
-// The display's monitors: one, or two side by side as Xinerama heads (tools/run-on-display.sh
-// --monitors 2), which Wine reads only when told to.
-enum class TMonitors { One, SideBySide };
-
 // The program under test, started on $DISPLAY and stopped at the end.
 //
 // The Windows program is VORLA_WINDOWS_PROGRAM (by default build-windows-x86_64/vorla.exe of the
@@ -34,11 +30,10 @@ public:
     TProgram& operator=(const TProgram&) = delete;
 
     // Starts the program for a screen of `dpi` dots per inch (the Qt program reads the X
-    // server's Xft.dpi, which the caller sets) and `monitors`. False, with the reason in `error`,
-    // when it cannot.
-    bool Start(TProgramKind kind, int dpi, TMonitors monitors, std::string& error);
+    // server's Xft.dpi, which the caller sets). False, with the reason in `error`, when it cannot.
+    bool Start(TProgramKind kind, int dpi, std::string& error);
     // Wine's notepad, another Windows program, started before the Windows program in the same
-    // prefix and Wine server, for a screen of 96 dots per inch and one monitor. False, with the
+    // prefix and Wine server, for a screen of 96 dots per inch. False, with the
     // reason in `error`, when it cannot.
     bool StartNotepad(std::string& error);
 
@@ -51,7 +46,7 @@ private:
     // The Windows program to run, and wine64, or false with the reason in `error`.
     bool FindWine(std::string& program, std::string& wine, std::string& error) const;
     // Starts the prefix's Wine server afresh with the screen's settings, once for a run.
-    bool PrepareWine(const std::string& program, int dpi, TMonitors monitors, std::string& error);
+    bool PrepareWine(const std::string& program, int dpi, std::string& error);
 
     TProgramKind kind_ = TProgramKind::Linux;
     pid_t pid_ = -1;

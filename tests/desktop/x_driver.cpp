@@ -105,7 +105,7 @@ void TXDriver::StartProgram(const behaviour::TSetup& setup) {
     }
     desktop_.SetDpi(96);
     std::string error;
-    if (!program_.Start(kind_, 96, TMonitors::One, error)) {
+    if (!program_.Start(kind_, 96, error)) {
         Fail(error);
     }
     started_ = true;

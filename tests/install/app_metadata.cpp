@@ -69,6 +69,9 @@ AppMetadata AppMetadata::Parse(std::string_view text) {
         } else if (name == u"developer") {
             inDeveloper = true;
             metadata.developerId = Attribute(xml, "id");
+        } else if (name == u"url" && Attribute(xml, "type") == "homepage") {
+            metadata.homepage = xml.readElementText().toStdString();
+            --depth;
         } else if (name == u"project_license") {
             metadata.projectLicense = xml.readElementText().toStdString();
             --depth;

@@ -17,6 +17,7 @@ struct AppMetadata {
     std::vector<std::string> releases;         // versions, newest first
     bool newestReleaseDescribed = false;       // the first <release> has a <description>
     std::string projectLicense;
+    std::string homepage;                         // <url type="homepage">
     std::string developerId;                      // <developer id="...">
     std::string developerName;                    // its untranslated <name>
     std::vector<std::string> supportedControls;   // supports/control

@@ -252,13 +252,14 @@ TEST_P(DebianPackageRelation, NamesThePackage) {
 
 // The libraries come from dpkg-shlibdeps, and the Liberation fonts stand in for the Windows fonts
 // of the windows.
-INSTANTIATE_TEST_SUITE_P(Relations, DebianPackageRelation,
-                         ::testing::Values(RelationRow{"QtWidgets", "Depends", "libqt6widgets6"},
-                                           RelationRow{"QtGui", "Depends", "libqt6gui6"},
-                                           RelationRow{"CLibrary", "Depends", "libc6"},
-                                           RelationRow{"LiberationFonts", "Recommends",
-                                                       "fonts-liberation"}),
-                         RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Relations, DebianPackageRelation,
+    ::testing::Values(RelationRow{"QtWidgets", "Depends", "libqt6widgets6"},
+                      RelationRow{"QtGui", "Depends", "libqt6gui6"},
+                      RelationRow{"CLibrary", "Depends", "libc6"},
+                      RelationRow{"LiberationFonts", "Recommends", "fonts-liberation"},
+                      RelationRow{"MessageFont", "Recommends", "fonts-dejavu-core"}),
+    RowName{});
 
 // The display plugin that Qt loads on an X11 desktop comes with a package the program depends on.
 TEST(DebianPackage, DependsOnThePackageOfQtsX11Plugin) {

@@ -106,11 +106,13 @@ TEST(DesktopFiles, NewestReleaseIsTheProjectVersionAndSaysWhatItBrings) {
     EXPECT_TRUE(metadata.newestReleaseDescribed);
 }
 
-TEST(DesktopFiles, MetainfoNamesItsDeveloperControlsAndLanguage) {
+// What every validator asks for, the oldest included: a software centre shows them.
+TEST(DesktopFiles, MetainfoNamesItsDeveloperHomepageControlsAndLanguage) {
     const AppMetadata metadata =
         AppMetadata::Parse(ReadFileBytes(OnlyFileEndingWith(MetainfoSuffix)));
     EXPECT_FALSE(metadata.developerId.empty());
     EXPECT_FALSE(metadata.developerName.empty());
+    EXPECT_TRUE(metadata.homepage.starts_with("https://")) << metadata.homepage;
     // The whole game is played with the keyboard or with the mouse.
     EXPECT_EQ(metadata.supportedControls, (std::vector<std::string>{"keyboard", "pointing"}));
     EXPECT_EQ(metadata.languages, (std::map<std::string, std::string>{{"fr", "100"}}));

@@ -22,8 +22,7 @@ CommandResult RunCommand(const std::string& command);
 
 // `text` as one shell word, whatever it holds.
 std::string ShellQuote(std::string_view text);
-template <class Path>
-requires std::same_as<Path, std::filesystem::path> std::string ShellQuote(const Path& path) {
+std::string ShellQuote(const std::same_as<std::filesystem::path> auto& path) {
     return ShellQuote(std::string_view(path.native()));
 }
 

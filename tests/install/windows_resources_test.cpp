@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QXmlStreamReader>
+#include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -19,6 +20,7 @@
 #include <ostream>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <unistd.h>
 #include <utility>
 
@@ -69,7 +71,16 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(resources_.has_value()) << failure_; }
 
-    static const ResEntry& Entry(const ResId& type, const ResId& name) {
+    // The resource of a numbered type, by number or by name. The ids are made here, not by the
+    // callers: a reference returned next to temporaries passed by reference reads as dangling.
+    static const ResEntry& Entry(std::uint16_t type, std::uint16_t number) {
+        return Find(ResId::Number(type), ResId::Number(number));
+    }
+    static const ResEntry& Entry(std::uint16_t type, std::string_view name) {
+        return Find(ResId::Number(type), ResId::Text(name));
+    }
+
+    static const ResEntry& Find(const ResId& type, const ResId& name) {
         const ResEntry* entry = resources_->Find(type, name);
         if (entry == nullptr) {
             throw std::runtime_error("no resource of type " + type.ToString() + " named " +
@@ -78,9 +89,7 @@ protected:
         return *entry;
     }
 
-    static VersionNode Version() {
-        return VersionNode::Parse(Entry(ResId::Number(RtVersion), ResId::Number(1)).data);
-    }
+    static VersionNode Version() { return VersionNode::Parse(Entry(RtVersion, 1).data); }
 
     static inline std::optional<ResFile> resources_;
     static inline std::string failure_;
@@ -109,14 +118,13 @@ TEST_F(WindowsResources, EveryResourceIsFrenchFrance) {
 }
 
 TEST_F(WindowsResources, IconGroupListsTheImagesOfVorlaIco) {
-    const IconDirectory group =
-        IconDirectory::ParseGroup(Entry(ResId::Number(RtGroupIcon), ResId::Text("MAINICON")).data);
+    const IconDirectory group = IconDirectory::ParseGroup(Entry(RtGroupIcon, "MAINICON").data);
     const IconDirectory file = IconDirectory::ParseIcoFile(ReadFileBytes(VORLA_ICO_FILE));
     ASSERT_EQ(group.images.size(), file.images.size());
     for (std::size_t i = 0; i < group.images.size(); ++i) {
         SCOPED_TRACE("image " + std::to_string(i));
         const IconDirectory::Image& listed = group.images[i];
-        const ResEntry& image = Entry(ResId::Number(RtIcon), ResId::Number(listed.resourceId));
+        const ResEntry& image = Entry(RtIcon, listed.resourceId);
         EXPECT_EQ(image.data, file.images[i].data);
         EXPECT_EQ(listed.bytes, image.data.size());
         EXPECT_EQ(listed.width, file.images[i].width);
@@ -125,12 +133,11 @@ TEST_F(WindowsResources, IconGroupListsTheImagesOfVorlaIco) {
 }
 
 TEST_F(WindowsResources, IconHasA32By32SixteenColourImage) {
-    const IconDirectory group =
-        IconDirectory::ParseGroup(Entry(ResId::Number(RtGroupIcon), ResId::Text("MAINICON")).data);
+    const IconDirectory group = IconDirectory::ParseGroup(Entry(RtGroupIcon, "MAINICON").data);
     bool found = false;
     for (const IconDirectory::Image& listed : group.images) {
         // The image's own bitmap header: its height counts the colour plane and the mask.
-        ByteReader header(Entry(ResId::Number(RtIcon), ResId::Number(listed.resourceId)).data);
+        ByteReader header(Entry(RtIcon, listed.resourceId).data);
         const std::uint32_t headerSize = header.ReadU32();
         const std::uint32_t width = header.ReadU32();
         const std::uint32_t height = header.ReadU32();
@@ -142,7 +149,7 @@ TEST_F(WindowsResources, IconHasA32By32SixteenColourImage) {
 }
 
 TEST_F(WindowsResources, ManifestsOneDependencyOnCommonControls6) {
-    const std::string& manifest = Entry(ResId::Number(RtManifest), ResId::Number(1)).data;
+    const std::string& manifest = Entry(RtManifest, 1).data;
     EXPECT_EQ(manifest, ReadFileBytes(VORLA_MANIFEST_FILE));
 
     QXmlStreamReader xml(QByteArray::fromStdString(manifest));
@@ -226,22 +233,18 @@ TEST_F(WindowsResources, VersionTranslationIsFrenchFranceCodePage1252) {
 }
 
 TEST_F(WindowsResources, WordListIsTheListFileByteForByte) {
-    const ResEntry& list = Entry(ResId::Number(RtRcData), ResId::Text("LISTE"));
+    const ResEntry& list = Entry(RtRcData, "LISTE");
     EXPECT_EQ(list.data, ReadFileBytes(VORLA_WORD_LIST_FILE));
 }
 
 TEST_F(WindowsResources, PicturesAreTheirFilesAndGlyphsTheirBitmapsWithoutFileHeader) {
     const fs::path dir = fs::path(VORLA_WORD_LIST_FILE).parent_path();
-    EXPECT_EQ(Entry(ResId::Number(RtRcData), ResId::Text("TITRE")).data,
-              ReadFileBytes(dir / "title.jpg"));
-    EXPECT_EQ(Entry(ResId::Number(RtRcData), ResId::Text("FOND")).data,
-              ReadFileBytes(dir / "tile.jpg"));
+    EXPECT_EQ(Entry(RtRcData, "TITRE").data, ReadFileBytes(dir / "title.jpg"));
+    EXPECT_EQ(Entry(RtRcData, "FOND").data, ReadFileBytes(dir / "tile.jpg"));
     // Windows keeps a bitmap resource without the 14-byte header of the .bmp file.
     for (const auto& [name, file] :
          {std::pair{"BBOK", "glyph-ok.bmp"}, std::pair{"BBCANCEL", "glyph-cancel.bmp"}}) {
-        EXPECT_EQ(Entry(ResId::Number(RtBitmap), ResId::Text(name)).data,
-                  ReadFileBytes(dir / file).substr(14))
-            << name;
+        EXPECT_EQ(Entry(RtBitmap, name).data, ReadFileBytes(dir / file).substr(14)) << name;
     }
 }
 

@@ -271,34 +271,34 @@ TEST_P(Win32FormPlacement, OpensAgainWhereThePlayerCanReachIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, Win32FormPlacement,
-                         ::testing::Values(PlaceRow{"OnTheScreen",
-                                                    [](SIZE, SIZE, int) {
-                                                        return POINT{10, 20};
-                                                    },
-                                                    false},
-                                           PlaceRow{"AThirdOffTheLeftEdge",
-                                                    [](SIZE, SIZE frame, int) {
-                                                        return POINT{-frame.cx / 3, 40};
-                                                    },
-                                                    false},
-                                           // A monitor since unplugged.
-                                           PlaceRow{"OnNoMonitor",
-                                                    [](SIZE, SIZE, int) {
-                                                        return POINT{-10000, -10000};
-                                                    },
-                                                    true},
-                                           PlaceRow{"MostlyOffTheRightEdge",
-                                                    [](SIZE screen, SIZE frame, int) {
-                                                        return POINT{screen.cx - frame.cx / 4, 40};
-                                                    },
-                                                    true},
-                                           // Its surface on the screen, its caption bar above it.
-                                           PlaceRow{"CaptionBarAboveTheScreen",
-                                                    [](SIZE, SIZE, int clientTop) {
-                                                        return POINT{40, -clientTop};
-                                                    },
-                                                    true}),
+// The places of the rows below.
+POINT OnTheScreen(SIZE /*screen*/, SIZE /*frame*/, int /*clientTop*/) {
+    return {10, 20};
+}
+POINT AThirdOffTheLeftEdge(SIZE /*screen*/, SIZE frame, int /*clientTop*/) {
+    return {-frame.cx / 3, 40};
+}
+POINT OnNoMonitor(SIZE /*screen*/, SIZE /*frame*/, int /*clientTop*/) {
+    return {-10000, -10000};
+}
+POINT MostlyOffTheRightEdge(SIZE screen, SIZE frame, int /*clientTop*/) {
+    return {screen.cx - frame.cx / 4, 40};
+}
+POINT CaptionBarAboveTheScreen(SIZE /*screen*/, SIZE /*frame*/, int clientTop) {
+    return {40, -clientTop};
+}
+
+const std::vector<PlaceRow> PlaceRows = {
+    {"OnTheScreen", OnTheScreen, false},
+    {"AThirdOffTheLeftEdge", AThirdOffTheLeftEdge, false},
+    // A monitor since unplugged.
+    {"OnNoMonitor", OnNoMonitor, true},
+    {"MostlyOffTheRightEdge", MostlyOffTheRightEdge, true},
+    // Its surface on the screen, its caption bar above it.
+    {"CaptionBarAboveTheScreen", CaptionBarAboveTheScreen, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Places, Win32FormPlacement, ::testing::ValuesIn(PlaceRows),
                          ::vorla::testing::RowName());
 
 // ---- Moved to a monitor of another DPI ----

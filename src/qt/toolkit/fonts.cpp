@@ -100,4 +100,10 @@ QFont WindowFont() {
     return MakeFont("MS Sans Serif", 11);
 }
 
+QFont MessageFont() {
+    QFont font(QStringLiteral("DejaVu Sans"), 9);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
 } // namespace vorla::platform

@@ -18,4 +18,9 @@ QFont MakeFont(std::string_view face, int pixelHeight, bool bold = false);
 // The font of the windows' controls: "MS Sans Serif", 11 pixels, regular.
 QFont WindowFont();
 
+// The font of the message boxes: DejaVu Sans at 9 points, which the program's packages install.
+// Named here rather than left to the desktop's default face, so that a box looks the same
+// whatever other faces the system has.
+QFont MessageFont();
+
 } // namespace vorla::platform

@@ -26,6 +26,17 @@ namespace {
 // One error box at a time for failed paints: the box itself makes the form repaint.
 bool paintErrorPending = false;
 
+// Makes `window` QApplication's active window when the platform will not report the change: a
+// platform that still counts a hidden form as its focus window (Qt's offscreen one) reports
+// nothing when that form, or its owner, becomes active again. Qt keeps this call, deprecated
+// since 6.5, for platforms' own event handlers; there is no other way to say it.
+void TakeForActive(QWidget* window) {
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(window);
+    QT_WARNING_POP
+}
+
 // Program-wide event filter that gives every form the first look at Enter and Esc, before the
 // focused control (a line edit would otherwise take Enter for itself). One instance serves all
 // forms; it lives while at least one form exists.
@@ -107,10 +118,8 @@ void TForm::setVisible(bool visible) {
     ConfirmOwner(*this);
     raise();
     activateWindow();
-    // A platform that still counts the hidden form as its focus window (Qt's offscreen one)
-    // reports no change of active window when the form is shown anew: make it active here.
     if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this) {
-        QApplication::setActiveWindow(this);
+        TakeForActive(this);
     }
 }
 
@@ -143,10 +152,8 @@ TModalResult TForm::ShowModal() {
     setWindowModality(Qt::NonModal);
     if (previouslyActive != nullptr && previouslyActive->isVisible()) {
         previouslyActive->activateWindow();
-        // A platform that still counts the hidden form as its focus window takes its owner
-        // for active already and would not report the change.
         if (QGuiApplication::focusWindow() == windowHandle()) {
-            QApplication::setActiveWindow(previouslyActive);
+            TakeForActive(previouslyActive);
         }
     }
     return modalResult_;

@@ -2,6 +2,7 @@
 #include "qt/toolkit/message_boxes.h"
 
 #include "qt/toolkit/application_title.h"
+#include "qt/toolkit/fonts.h"
 #include "qt/toolkit/placement.h"
 #include "qt/toolkit/taskbar.h"
 #include "qt/toolkit/windows1252.h"
@@ -72,6 +73,7 @@ void ShowMessageBox(std::string_view caption, std::string_view text, TMessageIco
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     {
         TCentredMessageBox box(previouslyActive);
+        box.setFont(MessageFont());
         box.setWindowTitle(FromWin1252(caption));
         box.setIcon(QtIcon(icon));
         box.setTextFormat(Qt::PlainText);

@@ -184,10 +184,11 @@ public:
         QTimer ticker;
         // Each tick goes through the event queue, so that a call that opens a modal loop leaves
         // the timer free to fire inside it.
-        QObject::connect(&ticker, &QTimer::timeout, &ticker, [this] {
-            QMetaObject::invokeMethod(
-                qApp, [this] { calls_.Tick(); }, Qt::QueuedConnection);
-        });
+        const auto tick = [this] {
+            calls_.Tick();
+        };
+        QObject::connect(&ticker, &QTimer::timeout, &ticker,
+                         [tick] { QMetaObject::invokeMethod(qApp, tick, Qt::QueuedConnection); });
         ticker.start(5);
         calls_.Run([&] { scenario(*this); },
                    [&] {

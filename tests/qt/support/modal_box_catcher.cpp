@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -42,6 +43,12 @@ void ModalBoxCatcher::Poll() {
         caught.EscapeButton = box->escapeButton()->text();
     }
     caught.Geometry = box->frameGeometry();
+    if (const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        caught.TextFont = text->font();
+    }
+    if (!box->buttons().isEmpty()) {
+        caught.ButtonFont = box->buttons().front()->font();
+    }
     boxes_.push_back(caught);
     Answer(answer_);
     answering_ = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -21,6 +22,8 @@ struct CaughtBox {
     QString DefaultButton; // text of the default button, empty if none
     QString EscapeButton;  // text of the button that Esc and the close box press, empty if none
     QRect Geometry;        // frame geometry on the screen
+    QFont TextFont;        // the font the text is drawn in
+    QFont ButtonFont;      // the font of the first button's caption
 };
 
 // How the catcher dismisses a box.

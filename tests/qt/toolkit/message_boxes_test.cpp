@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -20,6 +22,7 @@ namespace vorla::platform {
 namespace {
 
 using vorla::testing::BoxAnswer;
+using vorla::testing::CaughtBox;
 using vorla::testing::ModalBoxCatcher;
 
 TEST(ShowMessage, IsCaptionedWithTheTitleWithoutIconWithOneOkButton) {
@@ -50,6 +53,27 @@ TEST(ShowMessage, IsCentredOnTheScreen) {
     const QPoint boxCentre = catcher.Boxes()[0].Geometry.center();
     EXPECT_LE((boxCentre - centre).manhattanLength(), 2)
         << "box centre " << boxCentre.x() << "," << boxCentre.y();
+}
+
+// The boxes' face is the program's own, whatever face the desktop gives applications: a box
+// looks the same on every system that has the program's packages.
+TEST(ShowMessage, BoxesAreInTheirOwnFaceWhateverTheApplicationFont) {
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Liberation Serif"), 14));
+    ModalBoxCatcher catcher;
+    ShowMessage("Gagn\xE9 !");
+    MessageDlg("Erreur !", TMessageKind::Error);
+    QApplication::setFont(applicationFont);
+    ASSERT_EQ(catcher.Boxes().size(), 2u);
+    for (const CaughtBox& box : catcher.Boxes()) {
+        for (const QFont& font : {box.TextFont, box.ButtonFont}) {
+            const QFontInfo drawn(font);
+            EXPECT_EQ(drawn.family(), QStringLiteral("DejaVu Sans")) << box.Caption.toStdString();
+            EXPECT_EQ(drawn.pointSize(), 9) << box.Caption.toStdString();
+            EXPECT_EQ(drawn.weight(), QFont::Normal) << box.Caption.toStdString();
+            EXPECT_FALSE(drawn.italic()) << box.Caption.toStdString();
+        }
+    }
 }
 
 // Where a box's text and button lie in it, read while it is up.
