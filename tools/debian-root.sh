@@ -8,8 +8,8 @@
 # The root is made with debootstrap the first time (a minimal system with make and git, as a
 # fresh machine with a clone of Vorla has them) in $VORLA_ROOTS/RELEASE (build-debian/RELEASE by
 # default), and kept: the packages the command installs and its build folders stay there for the
-# next run. Every run copies the tree anew (the files git tracks or would track, and .git), so a
-# change not yet committed is in it; build folders inside the root are kept. The command runs in
+# next run. Every run brings the root's copy of the tree up to date (the files git tracks or would
+# track, and .git), so a change not yet committed is in it. The command runs in
 # /src/vorla, as root, in a mount namespace of its own (/proc, /sys and /dev of this machine,
 # an empty /tmp), with the release's own apt sources. Needs root, debootstrap and unshare.
 set -eu
@@ -58,13 +58,26 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
 fi
 
-# The tree, copied afresh over the last copy; the root's build folders stay.
+# The tree, copied over the last copy: a file that differs from the copy's replaces it, with the
+# time of this copy (its own time could be older than an object the root built from the last
+# copy), a file gone from the tree goes from the copy; the root's build folders stay.
 tree=$root/src/vorla
-mkdir -p "$tree"
-find "$tree" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
+stage=$root/src/vorla-next
+rm -rf "$stage"
+mkdir -p "$tree" "$stage"
 git ls-files -z --cached --others --exclude-standard |
-    tar --null --no-recursion --ignore-failed-read -T - -cf - 2>/dev/null | tar -xf - -C "$tree"
-tar -cf - .git | tar -xf - -C "$tree"
+    tar --null --no-recursion --ignore-failed-read -T - -cf - 2>/dev/null | tar -xf - -C "$stage"
+tar -cf - .git | tar -xf - -C "$stage"
+(cd "$stage" && find . -type f) | while IFS= read -r file; do
+    cmp -s "$stage/$file" "$tree/$file" 2>/dev/null || {
+        mkdir -p "$(dirname "$tree/$file")"
+        cp "$stage/$file" "$tree/$file"
+    }
+done
+(cd "$tree" && find . -path './build*' -prune -o -type f -print) | while IFS= read -r file; do
+    [ -e "$stage/$file" ] || rm -f "$tree/$file"
+done
+rm -rf "$stage"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 echo "debian-root.sh: in Debian $(cat "$root/etc/debian_version"): $*"

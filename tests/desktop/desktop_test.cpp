@@ -939,7 +939,9 @@ TEST_P(DesktopTest, NoticeTextAndButtonAreCentred) {
         }
     }
     ASSERT_GT(gap, 0);
-    const auto text = InkColumns(image, QRect(0, 0, image.width(), gap), DarkText);
+    // The text's ink with its smoothed edges: a system that smooths its message font draws a
+    // thin letter such as the final "!" in grey only.
+    const auto text = InkColumns(image, QRect(0, 0, image.width(), gap), TextInk);
     const int leftMargin = text.first;
     const int rightMargin = image.width() - 1 - text.second;
     EXPECT_NEAR(leftMargin, rightMargin, 2)

@@ -41,11 +41,12 @@ top=$(basename "$zip" .zip)
 listed=$(files "$zip" | grep -v "^$top\$" | sed "s|^$top/||" | sort)
 [ "$listed" = "$expected" ] || fail "the zip holds: $(echo $listed)"
 
-# 7z reads an NSIS installer's files, and the script it runs as [NSIS].nsi.
-# It also holds the uninstaller that it writes into the folder.
-listed=$(files "$installer" | grep -v '^\[NSIS\]' | grep -v '^\$PLUGINSDIR' | sort)
-[ "$listed" = "$(printf '%s\nUninstall.exe\n' "$expected" | sort)" ] ||
-    fail "the installer holds: $(echo $listed)"
+# 7z reads an NSIS installer's files, and the script it runs as [NSIS].nsi. p7zip (Debian 12)
+# also lists the uninstaller that the installer writes into the folder, 7-Zip (Debian 13) does
+# not; that one is looked for once installed, below.
+listed=$(files "$installer" | grep -v '^\[NSIS\]' | grep -v '^\$PLUGINSDIR' |
+    grep -vx Uninstall.exe | sort)
+[ "$listed" = "$expected" ] || fail "the installer holds: $(echo $listed)"
 
 # The zip's program is the build's program, byte for byte.
 7z x -y -o"$out/zip" "$zip" >/dev/null
@@ -89,10 +90,11 @@ done
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Vorla'
 # The files of drive C but Windows' own and the temporary files, where the uninstaller leaves the
-# copy of itself that it runs from (Windows deletes it at the next start).
+# copy of itself that it runs from (Windows deletes it at the next start). The user's temporary
+# folder is Temp in Wine 8's prefixes, AppData/Local/Temp as on Windows in Wine 10's.
 snapshot() {
     (cd "$c" && find . -path ./windows -prune -o -path "./users/$user/Temp" -prune \
-        -o -print | sort)
+        -o -path "./users/$user/AppData/Local/Temp" -prune -o -print | sort)
 }
 
 # What a scope installs: the folder (its default, or the one given as a path of drive C), the
