@@ -121,11 +121,15 @@ WINDOWS_ARGS = -DCMAKE_BUILD_TYPE=$(WINDOWS_BUILD_TYPE) -DVORLA_WITH_QT=OFF \
 WINDOWS_64_ARGS = --toolchain $(CURDIR)/cmake/toolchain-x86_64-w64-mingw32.cmake $(WINDOWS_ARGS) \
 	-DVORLA_WINDOWS_OTHER_BUILDS=i686=$(CURDIR)/$(WINDOWS_DIR)-i686
 
+# Of the 32-bit folder, only what the 64-bit tests read (its test programs cannot run here): the
+# program and the test program that carries the same resources.
+WINDOWS_32_TARGETS = vorla windows_exe_tests
+
 windows:
 	@$(DEPS) windows
 	@$(CONFIGURE) $(WINDOWS_DIR)-i686 \
 		--toolchain $(CURDIR)/cmake/toolchain-i686-w64-mingw32.cmake $(WINDOWS_ARGS)
-	cmake --build $(WINDOWS_DIR)-i686 -j $(JOBS)
+	cmake --build $(WINDOWS_DIR)-i686 -j $(JOBS) --target $(WINDOWS_32_TARGETS)
 	@$(CONFIGURE) $(WINDOWS_DIR)-x86_64 $(WINDOWS_64_ARGS)
 	cmake --build $(WINDOWS_DIR)-x86_64 -j $(JOBS)
 
