@@ -48,6 +48,7 @@ std::string JoinWithLf(const std::vector<std::string>& words) {
 
 std::vector<std::string> ReadWords(const TWordList& list, std::size_t count) {
     std::vector<std::string> words;
+    words.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         words.push_back(list.WordAt(static_cast<std::int32_t>(i)));
     }

@@ -98,7 +98,10 @@ tidy)
         database=$2
         other=$3
         shift 3
-        set -- -p "$database" --quiet --warnings-as-errors='*' "$@"
+        # Findings in our own files only: .clang-tidy's filter also takes the files generated
+        # in the build folders (moc's), which a unity source may include.
+        set -- -p "$database" --quiet --warnings-as-errors='*' \
+            --header-filter="^$(pwd)/(src|tests|fuzz|bench)/" "$@"
         # A unity source includes the test files: that is what it is for.
         if [ "$kind" = tests ]; then
             set -- "$@" --checks='-clang-analyzer-*,-bugprone-suspicious-include'

@@ -138,7 +138,7 @@ struct IconRow {
 
 // Width and height from a PNG file's IHDR chunk, which comes first.
 std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& bytes) {
-    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+    if (bytes.size() < 24 || !bytes.starts_with("\x89PNG\r\n\x1a\n") ||
         bytes.compare(12, 4, "IHDR") != 0) {
         throw std::runtime_error("not a PNG image");
     }

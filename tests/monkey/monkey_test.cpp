@@ -45,7 +45,8 @@ TEST_P(MonkeyRun, NothingBreaksAndTheTitleWindowComesBack) {
         {.Seed = DefaultSeed, .Events = GetParam().events, .Seconds = GetParam().seconds});
     std::cout << "monkey: seed " << settings.Seed << " (VORLA_MONKEY_SEED=" << settings.Seed
               << " replays it), at most " << settings.Events << " events and " << settings.Seconds
-              << " s" << std::endl;
+              << " s\n"
+              << std::flush;
 
     Monkey monkey(settings);
     const MonkeyFigures figures = monkey.Run();

@@ -93,7 +93,7 @@ int RunProgram(int argc, char** argv) {
         platform::ApplySystemStyle();
         platform::KeepPanelsOutOfWorkAreas();
         TDisplayGuard displayGuard(argc > 0 && argv[0] != nullptr ? argv[0] : "vorla");
-        platform::TGuardedApplication qt(argc, argv);
+        const platform::TGuardedApplication qt(argc, argv);
         displayGuard.Release();
         platform::UseFrenchPlatformTexts();
         return RunApplication();

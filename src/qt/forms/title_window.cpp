@@ -43,7 +43,7 @@ TForm1::TForm1()
 }
 
 void TForm1::FormShow() {
-    SetColor(ToQColor(*layout::TitleWindow.ColorWhenShown));
+    SetColor(ToQColor(layout::TitleWindow.ColorWhenShown.value_or(layout::TitleWindow.Color)));
     if (SeedGenerator) {
         SeedGenerator();
     }

@@ -167,7 +167,7 @@ std::vector<QImage> DecodeIconFile(const QByteArray& data) {
 
 // The images of an icon file, one per size it holds.
 std::vector<QImage> DecodeIcon(const QByteArray& data) {
-    std::vector<QImage> images = DecodeIconFile(data);
+    const std::vector<QImage> images = DecodeIconFile(data);
     return images.empty() ? DecodeAll(data, "ico") : images;
 }
 

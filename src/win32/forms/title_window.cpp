@@ -35,7 +35,7 @@ TForm1::TForm1()
 }
 
 void TForm1::FormShow() {
-    SetColor(ToColorRef(*layout::TitleWindow.ColorWhenShown));
+    SetColor(ToColorRef(layout::TitleWindow.ColorWhenShown.value_or(layout::TitleWindow.Color)));
     if (SeedGenerator) {
         SeedGenerator();
     }
