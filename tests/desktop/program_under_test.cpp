@@ -75,7 +75,7 @@ void SetRegistryValue(std::vector<std::string>& lines, const std::string& key,
     bool written = false;
     for (const std::string& line : lines) {
         if (!line.empty() && line[0] == '[') {
-            inKey = line.rfind(header, 0) == 0;
+            inKey = line.starts_with(header);
             out.push_back(line);
             if (inKey) {
                 out.push_back(value);
@@ -83,7 +83,7 @@ void SetRegistryValue(std::vector<std::string>& lines, const std::string& key,
             }
             continue;
         }
-        if (inKey && line.rfind(name, 0) == 0) {
+        if (inKey && line.starts_with(name)) {
             continue;
         }
         out.push_back(line);

@@ -27,12 +27,16 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds) {
     return true;
 }
 
+namespace {
+
 // The window that has the focus. After a box closes the system may hand the focus back a moment
 // later (Wine does, through the X server): wait for it rather than post to nobody.
 HWND FocusWindow() {
     WaitFor([] { return GetFocus() != nullptr; }, 2000);
     return GetFocus();
 }
+
+} // namespace
 
 void Type(const std::wstring& text) {
     for (const wchar_t character : text) {
@@ -324,6 +328,7 @@ TBoxCatcher::~TBoxCatcher() {
 
 std::vector<std::string> TBoxCatcher::Texts() const {
     std::vector<std::string> texts;
+    texts.reserve(boxes_.size());
     for (const TCaughtBox& box : boxes_) {
         texts.push_back(box.Text);
     }
