@@ -157,11 +157,25 @@ TEST(DebianPackage, ChangelogsNewestEntryIsThisVersion) {
         << changelog.output.substr(0, changelog.output.find('\n'));
 }
 
-// The word list's notice is the one of the package it comes from, Debian's wfrench.
+// The word list's notice is the one of the package it comes from, Debian's wfrench, in the
+// version the list was made from (tools/make-word-list.py names it): another version's notice
+// may differ (Debian 13's wfrench 1.2.9 is under GPL-3+).
 TEST(DebianPackage, CopyrightCreditsTheWordListAsWfrenchDoes) {
     const fs::path wfrench = "/usr/share/doc/wfrench/copyright";
     ASSERT_TRUE(fs::is_regular_file(wfrench))
         << "no " << wfrench.string() << " (apt-get install wfrench)";
+    const std::string generator = ReadFileBytes(VORLA_WORD_LIST_GENERATOR);
+    const std::string versionLine = "SOURCE_VERSION = \"wfrench ";
+    const std::size_t version = generator.find(versionLine);
+    ASSERT_NE(version, std::string::npos) << "no SOURCE_VERSION in " VORLA_WORD_LIST_GENERATOR;
+    const std::size_t versionStart = version + versionLine.size();
+    const std::string madeFrom =
+        generator.substr(versionStart, generator.find('"', versionStart) - versionStart);
+    const CommandResult installed = RunCommand("dpkg-query -W -f='${Version}' wfrench");
+    if (installed.output != madeFrom) {
+        GTEST_SKIP() << "wfrench " << installed.output << " is installed; the list was made from "
+                     << madeFrom;
+    }
     const std::string theirs = ReadFileBytes(wfrench);
     const std::string ours = ReadFileBytes(RootDir / "usr/share/doc/vorla/copyright");
     // The first Copyright and License lines of each file paragraph.
