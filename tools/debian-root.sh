@@ -31,7 +31,9 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 sh tools/install-deps.sh debian
 
-if [ ! -e "$root/etc/debian_version" ]; then
+# Made once debootstrap and the sources are through: a root left half-made is made again.
+ready=$root/.vorla-root-ready
+if [ ! -e "$ready" ]; then
     echo "debian-root.sh: making a Debian $release root in $root"
     rm -rf "$root"
     mkdir -p "$root"
@@ -56,6 +58,7 @@ Suites: $release-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
+    touch "$ready"
 fi
 
 # The tree, copied over the last copy: a file that differs from the copy's replaces it, with the
