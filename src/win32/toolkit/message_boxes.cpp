@@ -49,6 +49,9 @@ void ShowMessageBox(std::string_view caption, std::string_view text, TMessageIco
     if (ownedByInterrupted && IsWindowVisible(interrupted) && GetActiveWindow() != interrupted) {
         SetActiveWindow(interrupted); // the window the box interrupted goes on
     }
+    if (ownedByInterrupted) {
+        AwaitKeyboardBack(interrupted);
+    }
 }
 
 void ShowMessage(std::string_view text) {

@@ -90,4 +90,54 @@ void TDisabledWindows::Restore() {
     disabled_.clear();
 }
 
+namespace {
+
+bool RunsUnderWine() {
+    static const bool wine = [] {
+        const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+        return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+    }();
+    return wine;
+}
+
+// The window awaited, and whether the offer came: Wine hands the window manager's offer to the
+// window as the activation a click would make (WM_MOUSEACTIVATE), sent within this thread.
+HWND awaited = nullptr;
+bool offered = false;
+
+LRESULT CALLBACK WatchOffer(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION) {
+        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (sent->message == WM_MOUSEACTIVATE && sent->hwnd == awaited) {
+            offered = true;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+} // namespace
+
+void AwaitKeyboardBack(HWND window) {
+    constexpr DWORD Limit = 250; // milliseconds
+    if (!RunsUnderWine() || window == nullptr || awaited != nullptr) {
+        return;
+    }
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, WatchOffer, nullptr, GetCurrentThreadId());
+    if (hook == nullptr) {
+        return;
+    }
+    awaited = window;
+    offered = false;
+    // Wine reads the X events of a kind when it waits for messages of that kind: the window
+    // manager's come as posted messages; key presses stay queued.
+    const DWORD start = GetTickCount();
+    for (DWORD waited = 0; !offered && waited < Limit; waited = GetTickCount() - start) {
+        MsgWaitForMultipleObjectsEx(0, nullptr, Limit - waited, QS_POSTMESSAGE | QS_SENDMESSAGE, 0);
+        MSG message{};
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE); // what came is seen
+    }
+    awaited = nullptr;
+    UnhookWindowsHookEx(hook);
+}
+
 } // namespace vorla::win32

@@ -56,4 +56,10 @@ private:
     std::vector<HWND> disabled_;
 };
 
+// Under Wine the X window manager, not the program, gives a window the keyboard: when a box
+// closes, it offers the focus to the window the box leaves on top, a moment later. Returns once
+// `window` has had that offer (or after a quarter of a second without it); on Windows, at once.
+// Meanwhile the program handles what the system sends it, and typed keys wait their turn.
+void AwaitKeyboardBack(HWND window);
+
 } // namespace vorla::win32
