@@ -33,6 +33,8 @@ public:
     void ShowNotice(const std::string&) override {}
     void RepaintGame() override {}
     void DrawFigure() override {}
+    void DescribePart(vorla::TGamePart, const std::string&) override {}
+    void Announce(const std::string&) override {}
     void CloseGame() override {}
 };
 

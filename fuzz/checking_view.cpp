@@ -4,6 +4,7 @@
 #include "check_failure.h"
 #include "oracle/game_texts.h"
 #include "paint_check.h"
+#include "rules/spoken.h"
 
 #include <algorithm>
 
@@ -172,6 +173,34 @@ void TCheckingView::ShowNotice(const std::string& text) {
     if (OnNotice) {
         OnNotice();
     }
+}
+
+void TCheckingView::DescribePart(TGamePart part, const std::string& spoken) {
+    ++calls_;
+    switch (part) {
+    case TGamePart::Pattern:
+        Require(spoken == SpokenPattern(shownPattern_), "the pattern is described otherwise");
+        return;
+    case TGamePart::Tried:
+        Require(spoken == SpokenTried(shownTried_), "the tried letters are described otherwise");
+        return;
+    case TGamePart::Question:
+        Require(spoken == SpokenQuestion(game_->QuestionNumber()),
+                "the question is described otherwise");
+        return;
+    case TGamePart::Score:
+        Require(spoken == SpokenScore(game_->Score()), "the score is described otherwise");
+        return;
+    case TGamePart::Figure:
+        Require(spoken == SpokenFigure(figure_), "the figure is described otherwise");
+        return;
+    }
+    Fail("no such part of the game window");
+}
+
+void TCheckingView::Announce(const std::string& text) {
+    ++calls_;
+    Require(!text.empty(), "an empty announcement");
 }
 
 void TCheckingView::CloseGame() {

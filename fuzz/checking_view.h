@@ -39,6 +39,9 @@ public:
     void ShowNotice(const std::string& text) override;
     void RepaintGame() override;
     void DrawFigure() override;
+    // A part is described as it is shown: the spoken form of what is on display.
+    void DescribePart(TGamePart part, const std::string& spoken) override;
+    void Announce(const std::string& text) override;
     void CloseGame() override;
 
 private:

@@ -17,10 +17,12 @@ packages_of() {
     # `make test`: the test and benchmark libraries, the desktop-file validators, the French
     # dictionary the word list is made from, windres for the Windows resource script, and a
     # virtual X display with a window manager for the tests that need a real one (and Xorg's dummy
-    # video driver with xrandr for two monitors side by side).
+    # video driver with xrandr for two monitors side by side), and Orca, the screen reader, with
+    # pyatspi to read the accessible tree.
     test) echo libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream wfrench \
         binutils-mingw-w64-i686 xvfb xauth openbox xdotool libxtst-dev x11-utils \
-        xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils ;;
+        xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils orca at-spi2-core \
+        python3-pyatspi ;;
     # `make test-package`: building the Debian package and checking it.
     package) echo dpkg-dev lintian man-db ;;
     # `make fuzz`: clang and its libFuzzer run-time, both the release's default version (the

@@ -121,11 +121,15 @@ struct TControl {
     // Resource names: a button's glyph strip (kind Bitmap), an image's picture (kind RCData).
     std::string_view Glyph{};
     std::string_view Picture{};
+    // A label: the control it names to a screen reader, which reads it with that control.
+    std::string_view LabelFor{};
 };
 
 struct TForm {
     std::string_view Name{};
     std::string_view Caption{};
+    // What a screen reader calls the window: its caption, unless it shows none.
+    std::string_view SpokenName{};
     TBorderStyle BorderStyle = TBorderStyle::Single;
     TBorderIcons BorderIcons{};
     bool ProgramIcon = false; // the caption bar shows the program icon, MAINICON
@@ -315,7 +319,8 @@ inline constexpr std::array ProposalControls{
              .Height = 13,
              .Caption = "Proposition",
              .AutoSize = true,
-             .Transparent = true},
+             .Transparent = true,
+             .LabelFor = "Edit1"},
     FrameBand("Shape1", 0, 0, 361, 9),
     FrameBand("Shape2", 0, 0, 9, 185),
     FrameBand("Shape3", 0, 176, 361, 9),
@@ -355,6 +360,7 @@ inline constexpr std::array ProposalControls{
 inline constexpr TForm ProposalDialog{
     .Name = "Form3",
     .Caption = "Form3", // never on screen: there is no caption bar
+    .SpokenName = "Proposer un mot",
     .BorderStyle = TBorderStyle::None,
     .BorderIcons = {.SystemMenu = false, .Minimize = false, .Maximize = false},
     .ClientWidth = 358,
@@ -378,6 +384,17 @@ constexpr bool TabOrderFollowsCreation(const TForm& form) {
     return true;
 }
 
+// Whether every label names a control of its window to a screen reader.
+constexpr bool LabelsNameControls(const TForm& form) {
+    return std::ranges::all_of(form.Controls, [&](const TControl& label) {
+        return label.LabelFor.empty() ||
+               (label.Kind == TControlKind::Label &&
+                std::ranges::any_of(form.Controls, [&](const TControl& control) {
+                    return control.Name == label.LabelFor && control.TabOrder >= 0;
+                }));
+    });
+}
+
 // Whether no two controls of `form` share a name: the windows find their controls by name.
 constexpr bool NamesUnique(const TForm& form) {
     for (auto first = form.Controls.begin(); first != form.Controls.end(); ++first) {
@@ -391,7 +408,7 @@ constexpr bool NamesUnique(const TForm& form) {
 }
 
 static_assert(std::ranges::all_of(AllWindows, [](const TForm* form) {
-    return TabOrderFollowsCreation(*form) && NamesUnique(*form);
+    return TabOrderFollowsCreation(*form) && NamesUnique(*form) && LabelsNameControls(*form);
 }));
 
 } // namespace vorla::layout

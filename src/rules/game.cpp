@@ -2,6 +2,7 @@
 #include "rules/game.h"
 
 #include "rules/letters.h"
+#include "rules/spoken.h"
 #include "runtime/text.h"
 
 #include <cstddef>
@@ -64,22 +65,26 @@ void TGame::NewQuestion() {
     questionOpen_ = false;
     missCount_ = 0;
     view_.RepaintGame();
+    view_.DescribePart(TGamePart::Figure, SpokenFigure(missCount_));
     // Written before the counter moves, so it carries the score of the question just answered.
     view_.ShowScore(ScoreLine(score_));
+    view_.DescribePart(TGamePart::Score, SpokenScore(score_));
     ++questionNumber_;
     if (questionNumber_ > QuestionsPerGame) {
         // The word, pattern and letters of the last question stay as they were.
+        view_.Announce(FinalScoreAnnouncement(score_));
         view_.ShowNotice(FinalNotice(score_));
         view_.CloseGame();
         return;
     }
     view_.ShowQuestion(QuestionLine(questionNumber_));
+    view_.DescribePart(TGamePart::Question, SpokenQuestion(questionNumber_));
 
     currentWord_ = words_.PickWord();
     wordLength_ = static_cast<std::int32_t>(currentWord_.size());
     triedLetters_.fill(false);
     triedText_.clear();
-    view_.ShowTried(triedText_);
+    ShowTried();
 
     // Only the first position is revealed, even where the first letter occurs again. A list
     // should hold no empty word; one would give an empty pattern rather than a crash.
@@ -88,7 +93,18 @@ void TGame::NewQuestion() {
         revealedPattern_[0] = currentWord_[0];
     }
     questionOpen_ = true;
+    ShowPattern();
+    view_.Announce(NewQuestionAnnouncement(questionNumber_, revealedPattern_));
+}
+
+void TGame::ShowPattern() {
     view_.ShowPattern(revealedPattern_);
+    view_.DescribePart(TGamePart::Pattern, SpokenPattern(revealedPattern_));
+}
+
+void TGame::ShowTried() {
+    view_.ShowTried(triedText_);
+    view_.DescribePart(TGamePart::Tried, SpokenTried(triedText_));
 }
 
 void TGame::GuessLetter(char letter) {
@@ -104,7 +120,7 @@ void TGame::GuessLetter(char letter) {
     }
     tried = true;
     triedText_ += letter;
-    view_.ShowTried(triedText_);
+    ShowTried();
 
     if (currentWord_.find(letter) != std::string::npos) {
         for (std::size_t i = 0; i < currentWord_.size(); ++i) {
@@ -112,7 +128,8 @@ void TGame::GuessLetter(char letter) {
                 revealedPattern_[i] = letter;
             }
         }
-        view_.ShowPattern(revealedPattern_);
+        ShowPattern();
+        view_.Announce(RightLetterAnnouncement(letter, revealedPattern_));
         if (revealedPattern_ == currentWord_) {
             view_.ShowNotice(WinNotice);
             ++score_;
@@ -121,6 +138,8 @@ void TGame::GuessLetter(char letter) {
     } else {
         ++missCount_;
         view_.DrawFigure();
+        view_.DescribePart(TGamePart::Figure, SpokenFigure(missCount_));
+        view_.Announce(WrongLetterAnnouncement(letter, missCount_));
     }
 
     // A won word has already set MissCount back to 0, so one letter never gives both outcomes.

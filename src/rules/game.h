@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "rules/game_size.h"
 #include "rules/game_view.h"
 #include "rules/word_list.h"
 
@@ -16,8 +17,8 @@ namespace vorla {
 class TGame {
 public:
     // The eleventh wrong letter loses the word; the gallows figure has as many strokes.
-    static constexpr std::int32_t MaxMisses = 11;
-    static constexpr std::int32_t QuestionsPerGame = 20;
+    static constexpr std::int32_t MaxMisses = StrokeCount;
+    static constexpr std::int32_t QuestionsPerGame = QuestionCount;
     static constexpr std::int32_t LetterCount = 26;
 
     TGame(TWordList& words, TGameView& view);
@@ -52,6 +53,9 @@ private:
     // Opens the next question, or ends the game after the twentieth. Lets the word list's error
     // through when the list is empty; no question is open then.
     void NewQuestion();
+    // The pattern and the letters tried, shown and described to a screen reader.
+    void ShowPattern();
+    void ShowTried();
 
     TWordList& words_;
     TGameView& view_;

@@ -5,6 +5,9 @@
 
 namespace vorla {
 
+// The parts of the game window that a screen reader reads.
+enum class TGamePart { Pattern, Question, Score, Tried, Figure };
+
 // What a game needs of the window that shows it. The game composes every text (Windows-1252
 // bytes); the view only displays them. The view reads MissCount from the game whenever it draws
 // the gallows figure.
@@ -25,6 +28,13 @@ public:
 
     // Draws the figure for the current MissCount over what is shown, background left as it is.
     virtual void DrawFigure() = 0;
+
+    // Gives a part of the window the text a screen reader reads for it, in place of what it
+    // shows.
+    virtual void DescribePart(TGamePart part, const std::string& spoken) = 0;
+
+    // Says `text` to a screen reader, if one listens, without taking the focus from where it is.
+    virtual void Announce(const std::string& text) = 0;
 
     // Makes the game window close with the OK result once the current event is handled; returns
     // at once.

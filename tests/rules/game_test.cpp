@@ -461,5 +461,67 @@ TEST_F(GameTest, InputArrivingWhileANoticeIsUpIsIgnored) {
     EXPECT_EQ(game.TriedText(), "");
 }
 
+// ---- What a screen reader hears ----
+
+TEST_F(GameTest, EachMoveIsAnnouncedAndEachPartDescribedAsItIsShown) {
+    UseWords("ABAISSAIENT\r\n");
+    game.StartGame();
+    EXPECT_THAT(view.TakeAnnouncements(),
+                ElementsAre("Question 1 sur 20 : mot de 11 lettres, commen\xE7"
+                            "ant par A"));
+    EXPECT_EQ(view.Description(TGamePart::Pattern), "Mot de 11 lettres : A, 10 lettres cach\xE9"
+                                                    "es");
+    EXPECT_EQ(view.Description(TGamePart::Question), "Question 1 sur 20");
+    EXPECT_EQ(view.Description(TGamePart::Score), "Score : 0 sur 20");
+    EXPECT_EQ(view.Description(TGamePart::Tried), "Aucune lettre propos\xE9"
+                                                  "e");
+    EXPECT_EQ(view.Description(TGamePart::Figure), "Figure : 0 trait sur 11");
+
+    game.GuessLetter('S');
+    EXPECT_THAT(view.TakeAnnouncements(), ElementsAre("S est dans le mot : positions 5 et 6"));
+    EXPECT_EQ(view.Description(TGamePart::Pattern), "Mot de 11 lettres : A, 3 lettres cach\xE9"
+                                                    "es, S, S, 5 lettres cach\xE9"
+                                                    "es");
+    EXPECT_EQ(view.Description(TGamePart::Tried), "Lettre propos\xE9"
+                                                  "e : S");
+
+    game.GuessLetter('X');
+    EXPECT_THAT(view.TakeAnnouncements(), ElementsAre("X n'est pas dans le mot : 1 trait sur 11"));
+    EXPECT_EQ(view.Description(TGamePart::Figure), "Figure : 1 trait sur 11");
+    EXPECT_EQ(view.Description(TGamePart::Tried), "Lettres propos\xE9"
+                                                  "es : S, X");
+
+    // The repeated letter and the proposal's verdict are said by their notices alone.
+    game.GuessLetter('S');
+    EXPECT_THAT(view.TakeAnnouncements(), IsEmpty());
+    game.ProposeWord("ABAISSAIENT");
+    EXPECT_THAT(view.TakeAnnouncements(),
+                ElementsAre("Question 2 sur 20 : mot de 11 lettres, commen\xE7"
+                            "ant par A"));
+    EXPECT_EQ(view.Description(TGamePart::Score), "Score : 1 sur 20");
+    EXPECT_EQ(view.Description(TGamePart::Question), "Question 2 sur 20");
+    EXPECT_EQ(view.Description(TGamePart::Figure), "Figure : 0 trait sur 11");
+    EXPECT_EQ(view.Description(TGamePart::Tried), "Aucune lettre propos\xE9"
+                                                  "e");
+}
+
+TEST_F(GameTest, TheFinalScoreIsAnnouncedBeforeItsNotice) {
+    Start("ZOO\r\n");
+    for (int question = 1; question <= 19; ++question) {
+        game.ProposeWord(question <= 12 ? "ZOO" : "NON");
+    }
+    view.TakeAnnouncements();
+    std::vector<std::string> heardBeforeNotice;
+    view.OnNotice = [&](const std::string&) {
+        const std::vector<std::string> heard = view.TakeAnnouncements();
+        heardBeforeNotice.insert(heardBeforeNotice.end(), heard.begin(), heard.end());
+    };
+    game.GuessLetter('O');
+    EXPECT_THAT(heardBeforeNotice, ElementsAre("O est dans le mot : positions 2 et 3",
+                                               "Partie finie : score final 13 sur 20"));
+    EXPECT_THAT(view.TakeAnnouncements(), IsEmpty());
+    EXPECT_EQ(view.Description(TGamePart::Score), "Score : 13 sur 20");
+}
+
 } // namespace
 } // namespace vorla

@@ -7,9 +7,11 @@
 #include "qt/toolkit/picture_label.h"
 #include "qt/toolkit/pictures.h"
 #include "qt/toolkit/shape.h"
+#include "qt/toolkit/spoken.h"
 #include "qt/toolkit/windows1252.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -159,6 +161,14 @@ TBuiltControls::TBuiltControls(platform::TForm& form, const layout::TForm& descr
             tabOrder.emplace_back(control.TabOrder, widget);
         }
         controls_.emplace(std::string(control.Name), widget);
+    }
+    if (!description.SpokenName.empty()) {
+        platform::SetSpokenName(&form, description.SpokenName);
+    }
+    for (const layout::TControl& control : description.Controls) {
+        if (!control.LabelFor.empty()) {
+            Find<QLabel>(control.Name)->setBuddy(Widget(control.LabelFor));
+        }
     }
     std::ranges::sort(tabOrder, {}, &std::pair<int, QWidget*>::first);
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {

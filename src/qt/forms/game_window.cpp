@@ -34,6 +34,8 @@ QPixmap LoadTile() {
 
 TForm2::TForm2()
     : controls_(*this, layout::GameWindow)
+    , figure_(new platform::TSpokenPart(this))
+    , announcer_(new platform::TAnnouncer(this))
     , game_(WordList, *this) {
     Label1 = controls_.Find<platform::TLabel>("Label1");
     Label2 = controls_.Find<platform::TLabel>("Label2");
@@ -130,6 +132,30 @@ void TForm2::RepaintGame() {
 
 void TForm2::DrawFigure() {
     repaint();
+}
+
+void TForm2::DescribePart(TGamePart part, const std::string& spoken) {
+    switch (part) {
+    case TGamePart::Pattern:
+        platform::SetSpokenName(Label1, spoken);
+        return;
+    case TGamePart::Question:
+        platform::SetSpokenName(Label2, spoken);
+        return;
+    case TGamePart::Score:
+        platform::SetSpokenName(Label3, spoken);
+        return;
+    case TGamePart::Tried:
+        platform::SetSpokenName(Label4, spoken);
+        return;
+    case TGamePart::Figure:
+        figure_->SetSpokenText(spoken);
+        return;
+    }
+}
+
+void TForm2::Announce(const std::string& text) {
+    announcer_->Say(text);
 }
 
 void TForm2::CloseGame() {

@@ -5,6 +5,7 @@
 #include "qt/forms/form_builder.h"
 #include "qt/toolkit/controls.h"
 #include "qt/toolkit/form.h"
+#include "qt/toolkit/spoken.h"
 #include "rules/game.h"
 #include "rules/game_view.h"
 
@@ -61,6 +62,8 @@ public:
     void ShowNotice(const std::string& text) override;
     void RepaintGame() override;
     void DrawFigure() override;
+    void DescribePart(TGamePart part, const std::string& spoken) override;
+    void Announce(const std::string& text) override;
     void CloseGame() override;
 
 private:
@@ -68,6 +71,9 @@ private:
     // Pen, brush and current point of the window's drawing, kept between paints.
     TCanvas canvas_;
     QPixmap tile_; // Image1's picture, ready for drawing; null when it could not be read
+    // The gallows figure as a screen reader reads it, and what it says of each move.
+    platform::TSpokenPart* figure_;
+    platform::TAnnouncer* announcer_;
     TGame game_;
 };
 

@@ -2,6 +2,7 @@
 #include "win32/forms/form_builder.h"
 
 #include "layout/readable_text.h"
+#include "win32/toolkit/spoken.h"
 
 #include <stdexcept>
 #include <utility>
@@ -118,7 +119,18 @@ TBuiltControls::TBuiltControls(TForm& form, const layout::TForm& description)
         form.SetColor(ToColorRef(description.Color));
     }
     form.SetFont(ToFont(description.Font));
+    if (!description.SpokenName.empty()) {
+        form.SetSpokenName(description.SpokenName);
+    }
     for (const layout::TControl& control : description.Controls) {
+        // A painted label has no window to name the control it stands for: its text goes in
+        // one of no size made just before that control's, which the system takes for the
+        // control's label.
+        for (const layout::TControl& label : description.Controls) {
+            if (label.LabelFor == control.Name) {
+                form.Add<TSpokenText>(label.Caption);
+            }
+        }
         TControl* made = MakeControl(form, description, control);
         if (!control.Visible) {
             made->SetVisible(false);

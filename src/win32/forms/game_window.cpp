@@ -7,6 +7,7 @@
 #include "win32/forms/proposal_dialog.h"
 #include "win32/toolkit/message_boxes.h"
 
+#include <cstddef>
 #include <exception>
 
 namespace vorla::win32 {
@@ -27,6 +28,10 @@ TForm2::TForm2()
     // tile (LoadTile): nothing shows it before, and start-up is spared the decoding.
     Image1->SetPicture(TBitmap());
     SetActiveControl(Button1);
+    for (TSpokenText*& part : spoken_) {
+        part = Add<TSpokenText>("");
+    }
+    announcer_ = Add<TAnnouncer>();
 
     OnCreate = [this] {
         FormCreate();
@@ -122,6 +127,14 @@ void TForm2::DrawFigure() {
         const std::vector<TDrawCommand> figure = DrawGallows(game_.MissCount());
         Canvas.Replay(dc, figure);
     });
+}
+
+void TForm2::DescribePart(TGamePart part, const std::string& spoken) {
+    spoken_.at(static_cast<std::size_t>(part))->SetSpokenText(spoken);
+}
+
+void TForm2::Announce(const std::string& text) {
+    announcer_->Say(text);
 }
 
 void TForm2::CloseGame() {

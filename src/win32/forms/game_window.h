@@ -5,7 +5,9 @@
 #include "rules/game_view.h"
 #include "win32/forms/form_builder.h"
 #include "win32/toolkit/form.h"
+#include "win32/toolkit/spoken.h"
 
+#include <array>
 #include <string>
 
 namespace vorla::win32 {
@@ -51,6 +53,8 @@ public:
     void ShowNotice(const std::string& text) override;
     void RepaintGame() override;
     void DrawFigure() override;
+    void DescribePart(TGamePart part, const std::string& spoken) override;
+    void Announce(const std::string& text) override;
     void CloseGame() override;
 
 private:
@@ -59,6 +63,10 @@ private:
     // Decodes the background tile into Image1, once: the first paint needs it.
     void LoadTile();
 
+    // What a screen reader reads for each part of the window, in the order of TGamePart, and
+    // where the window says what happens.
+    std::array<TSpokenText*, static_cast<std::size_t>(TGamePart::Figure) + 1> spoken_{};
+    TAnnouncer* announcer_ = nullptr;
     TGame game_;
     bool tileTried_ = false;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/toolkit/dpi.h"
 
+#include "win32/toolkit/system_function.h"
+
 namespace vorla::win32 {
 namespace {
 
@@ -8,19 +10,10 @@ namespace {
 const auto PerMonitorAwareV2 = reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-4));
 constexpr int ProcessPerMonitorDpiAware = 2;
 
-template <class Function> Function Lookup(const wchar_t* module, const char* name) {
-    const HMODULE library = GetModuleHandleW(module);
-    if (library == nullptr) {
-        return nullptr;
-    }
-    // The system's own functions, of the signature they are documented with.
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-}
-
 using TGetDpiForWindow = UINT(WINAPI*)(HWND);
 
 TGetDpiForWindow GetDpiForWindowFunction() {
-    static const auto function = Lookup<TGetDpiForWindow>(L"user32.dll", "GetDpiForWindow");
+    static const auto function = SystemFunction<TGetDpiForWindow>(L"user32.dll", "GetDpiForWindow");
     return function;
 }
 
@@ -28,7 +21,8 @@ TGetDpiForWindow GetDpiForWindowFunction() {
 
 void DeclareDpiAwareness() {
     using TSetContext = BOOL(WINAPI*)(HANDLE);
-    if (const auto setContext = Lookup<TSetContext>(L"user32.dll", "SetProcessDpiAwarenessContext");
+    if (const auto setContext =
+            SystemFunction<TSetContext>(L"user32.dll", "SetProcessDpiAwarenessContext");
         setContext != nullptr && setContext(PerMonitorAwareV2) != FALSE) {
         return;
     }
@@ -63,7 +57,7 @@ int WindowDpi(HWND window) {
 void AdjustWindowRectForDpi(RECT& rect, DWORD style, DWORD exStyle, int dpi) {
     using TAdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
     static const auto adjustForDpi =
-        Lookup<TAdjustForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
+        SystemFunction<TAdjustForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
     if (adjustForDpi == nullptr ||
         adjustForDpi(&rect, style, FALSE, exStyle, static_cast<UINT>(dpi)) == FALSE) {
         AdjustWindowRectEx(&rect, style, FALSE, exStyle);

@@ -5,6 +5,7 @@
 #include "win32/toolkit/message_boxes.h"
 #include "win32/toolkit/owner_window.h"
 #include "win32/toolkit/placement.h"
+#include "win32/toolkit/spoken.h"
 #include "win32/toolkit/text.h"
 
 #include <algorithm>
@@ -609,6 +610,14 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             *reinterpret_cast<SIZE*>(lParam) =
                 SIZE{frame.right - frame.left, frame.bottom - frame.top};
             return TRUE;
+        }
+        break;
+    case WM_GETOBJECT:
+        if (!spokenName_.empty()) {
+            if (const LRESULT named = AccessibleClientNamed(handle_, wParam, lParam, spokenName_);
+                named != 0) {
+                return named;
+            }
         }
         break;
     case WM_SYSCOMMAND:

@@ -124,6 +124,9 @@ public:
     void SetColor(COLORREF color);
     COLORREF Color() const { return color_; }
     void SetCaption(std::string_view caption); // Windows-1252
+    // What a screen reader calls the form where its caption is not on screen (Windows-1252);
+    // the window text stays the caption.
+    void SetSpokenName(std::string_view name) { spokenName_ = name; }
     std::string Caption() const;
     void SetFont(TFontRef font) { font_ = std::move(font); }
     const TFontRef& Font() const override { return font_; }
@@ -202,6 +205,7 @@ private:
     ATOM windowClass_;
     DWORD style_;
     std::string caption_; // until the window exists: then the window holds it
+    std::string spokenName_;
     std::vector<std::unique_ptr<TControl>> controls_;
     TWinControl* activeControl_ = nullptr;
     TFontRef font_;

@@ -11,6 +11,7 @@
 #include "row_name.h"
 #include "runtime/resources.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -76,6 +77,22 @@ TEST_F(ProposalDialogTest, LayoutIsAsDesigned) {
     // The font is the dialog's, and its controls', from its first showing on.
     Show([&] { testing::ExpectLaidOut(dialog, dialog.Controls(), layout::ProposalDialog); });
     EXPECT_EQ(dialog.font(), platform::WindowFont());
+}
+
+// A screen reader calls the dialog, which shows no caption, for what it is, and the field by
+// the label beside it.
+TEST_F(ProposalDialogTest, IsNamedForWhatItIsAndItsFieldByItsLabel) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&dialog);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(platform::ToWin1252(accessible->text(QAccessible::Name)), "Proposer un mot");
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Form3"));
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(dialog.Edit1);
+    ASSERT_NE(field, nullptr);
+    std::vector<std::string> labels;
+    for (const auto& [label, relation] : field->relations(QAccessible::Label)) {
+        labels.push_back(platform::ToWin1252(label->text(QAccessible::Name)));
+    }
+    EXPECT_EQ(labels, std::vector<std::string>{"Proposition"});
 }
 
 TEST_F(ProposalDialogTest, FrameIsRedAroundAYellowInside) {
