@@ -9,8 +9,6 @@ Needs Debian's python3 with pyatspi, Orca, Xvfb, openbox and xdotool.
 import json
 import os
 import re
-import subprocess
-import sys
 import unittest
 
 from orca_session import OrcaSession

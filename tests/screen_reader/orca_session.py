@@ -4,13 +4,14 @@
 
 Everything runs in a throw-away folder: private HOME and XDG folders, a private D-Bus session
 bus (the accessibility bus is started from it), Xvfb on a free display, openbox, then Orca with
-a debug log and a log of its speech alone (orca_settings.py). No sound is made.
+its settings for the tests (orca_settings.py) and a debug log, from which what it says is read.
+No sound is made.
 
     with OrcaSession() as session:
         session.launch([program])
-        session.wait_for_speech(lambda text: "push button" in text)
+        session.wait_for_speech(lambda text: "button" in text)
         mark = session.mark()
-        session.key("E")
+        session.key("e")
         print(session.speech_since(mark))
 """
 import os
@@ -18,7 +19,6 @@ import re
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -185,9 +185,6 @@ class OrcaSession:
     def run(self, argv, **kw):
         """Run a helper (e.g. a11y_tree.py) on this session's bus/display."""
         return subprocess.run(argv, env=self.env, **kw)
-
-    def spawn(self, name, argv):
-        return self._spawn(name, argv)
 
     def key(self, *keys, settle=True):
         """Press keys with xdotool on the Xvfb display, then wait for Orca

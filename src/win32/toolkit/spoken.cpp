@@ -27,7 +27,10 @@ using TLresultFromObject = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
 using TSysAllocString = BSTR(WINAPI*)(const OLECHAR*);
 
 // The system's accessible object of a window's client area under another name; everything else
-// is the system's.
+// is the system's. A COM object deletes itself in its last Release, never through the
+// interface, which has no virtual destructor.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class TNamedAccessible final : public IAccessible {
 public:
     TNamedAccessible(IAccessible* system, std::wstring name, TSysAllocString allocate)
@@ -50,7 +53,9 @@ public:
         }
         return system_->QueryInterface(id, object); // the children's enumeration, for one
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
+    ULONG STDMETHODCALLTYPE AddRef() override {
+        return static_cast<ULONG>(InterlockedIncrement(&references_));
+    }
     ULONG STDMETHODCALLTYPE Release() override {
         const LONG left = InterlockedDecrement(&references_);
         if (left == 0) {
@@ -158,6 +163,7 @@ private:
     std::wstring name_;
     TSysAllocString allocate_;
 };
+#pragma GCC diagnostic pop
 
 } // namespace
 
