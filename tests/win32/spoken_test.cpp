@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_rig.h"
+#include "win32/toolkit/com_scope.h"
 #include "win32/toolkit/spoken.h"
 #include "win32/toolkit/text.h"
 #include "win32_support.h"
@@ -23,26 +24,9 @@ using testing::RunModal;
 using testing::TBoxCatcher;
 using testing::Type;
 
-// COM for the thread, as a screen reader's has it: the accessible objects come through it.
-class ComScope {
-public:
-    ComScope()
-        : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~ComScope() {
-        if (SUCCEEDED(result_)) {
-            CoUninitialize();
-        }
-    }
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-
-private:
-    HRESULT result_;
-};
-
 // The accessible name of a window's client area.
 std::string AccessibleName(HWND window) {
-    const ComScope com;
+    const win32::TComScope com; // as a screen reader has it: the accessible objects come through it
     IAccessible* accessible = nullptr;
     if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
                                           __uuidof(IAccessible),

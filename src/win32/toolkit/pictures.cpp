@@ -2,6 +2,7 @@
 #include "win32/toolkit/pictures.h"
 
 #include "runtime/exceptions.h"
+#include "win32/toolkit/com_scope.h"
 
 #include <cstring>
 #include <objbase.h>
@@ -35,23 +36,6 @@ public:
 
 private:
     Interface* object_ = nullptr;
-};
-
-// COM for this thread while the object lives, when nobody has set it up yet.
-class TComScope {
-public:
-    TComScope()
-        : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~TComScope() {
-        if (SUCCEEDED(result_)) {
-            CoUninitialize();
-        }
-    }
-    TComScope(const TComScope&) = delete;
-    TComScope& operator=(const TComScope&) = delete;
-
-private:
-    HRESULT result_;
 };
 
 bool IsJpeg(ResourceBytes bytes) {
