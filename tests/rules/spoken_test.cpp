@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace vorla {
 namespace {
@@ -17,7 +18,7 @@ struct SpokenRow {
     std::string expected;
 };
 
-const SpokenRow SpokenRows[] = {
+const std::vector<SpokenRow> SpokenRows = {
     {"pattern_first_letter_only", [] { return SpokenPattern("B---------"); },
      "Mot de 10 lettres : B, 9 lettres cach\xE9"
      "es"},
