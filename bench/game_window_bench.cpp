@@ -23,7 +23,7 @@ namespace {
 constexpr int ClientWidth = vorla::layout::GameWindow.ClientWidth;
 constexpr int ClientHeight = vorla::layout::GameWindow.ClientHeight;
 
-vorla::TForm2* window = nullptr;
+vorla::qt::TForm2* window = nullptr;
 
 QImage Surface(int scale) {
     QImage image(ClientWidth * scale, ClientHeight * scale, QImage::Format_ARGB32_Premultiplied);
@@ -87,9 +87,9 @@ int main(int argc, char** argv) {
     // A one-word list: every letter but Z and O is a miss.
     const vorla::ScopedResource list("LISTE", vorla::ResourceType::RCData, "ZOO\r\n");
     vorla::RandSeed(1);
-    vorla::TForm3 dialog;
-    vorla::Form3 = &dialog;
-    vorla::TForm2 form;
+    vorla::qt::TForm3 dialog;
+    vorla::qt::Form3 = &dialog;
+    vorla::qt::TForm2 form;
     form.RunOnCreate();
     window = &form;
     form.show(); // starts the game
@@ -109,6 +109,6 @@ int main(int argc, char** argv) {
 
     benchmark::Shutdown();
     window = nullptr;
-    vorla::Form3 = nullptr;
+    vorla::qt::Form3 = nullptr;
     return 0;
 }

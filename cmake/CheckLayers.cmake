@@ -11,16 +11,17 @@ set(breaches "")
 set(layers runtime rules layout qt/toolkit qt/forms qt/app win32/toolkit win32/forms win32/app)
 set(allowed_runtime runtime)
 set(allowed_rules rules runtime)
-# The windows as data, for the front ends' forms; the rules and the toolkit layers know nothing
-# of the program's windows.
+# The windows as data, for the front ends' forms; the rules know nothing of the program's
+# windows, and the toolkit layers only the vocabulary they share with the windows' description
+# (an include allowed by its path, not its folder).
 set(allowed_layout layout runtime)
-# The Qt toolkit layer knows nothing of the game.
-set(allowed_qt_toolkit qt/toolkit runtime)
+set(shared_vocabulary layout/vocabulary.h)
+# The two toolkit layers stand side by side with the same rights: neither knows the game.
+set(allowed_qt_toolkit qt/toolkit runtime ${shared_vocabulary})
 set(allowed_qt_forms qt/forms qt/toolkit layout rules runtime)
 set(allowed_qt_app qt/app qt/forms qt/toolkit layout rules runtime)
-# The Win32 front end stands beside the Qt one and knows nothing of it. Its toolkit layer's
-# canvas replays the rules' draw commands.
-set(allowed_win32_toolkit win32/toolkit rules runtime)
+# The Win32 front end stands beside the Qt one and knows nothing of it.
+set(allowed_win32_toolkit win32/toolkit runtime ${shared_vocabulary})
 set(allowed_win32_forms win32/forms win32/toolkit layout rules runtime)
 set(allowed_win32_app win32/app win32/forms win32/toolkit layout rules runtime)
 
@@ -45,7 +46,7 @@ foreach(layer IN LISTS layers)
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" included "${line}")
       get_filename_component(included_layer "${included}" DIRECTORY)
-      if(NOT included_layer IN_LIST allowed_${layer_id})
+      if(NOT included_layer IN_LIST allowed_${layer_id} AND NOT included IN_LIST allowed_${layer_id})
         list(JOIN allowed_${layer_id} ", " allowed)
         string(APPEND breaches "  ${file} includes ${included}: ${layer} may include only ${allowed}\n")
       endif()

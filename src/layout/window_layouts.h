@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "layout/vocabulary.h"
 #include "runtime/version.h"
 
 #include <algorithm>
@@ -61,21 +62,6 @@ struct TFont {
     friend constexpr bool operator==(const TFont&, const TFont&) = default;
 };
 
-// The frame of a window.
-enum class TBorderStyle : std::uint8_t {
-    None,   // no frame and no caption bar
-    Single, // a fixed frame with a caption bar: the user cannot resize the window
-};
-
-// The boxes of a framed window's caption bar.
-struct TBorderIcons {
-    bool SystemMenu = true; // the system menu and the close box
-    bool Minimize = true;
-    bool Maximize = true;
-
-    friend constexpr bool operator==(const TBorderIcons&, const TBorderIcons&) = default;
-};
-
 // Where a window is first shown.
 enum class TPosition : std::uint8_t {
     ScreenCenter, // centred on the screen the first time, where it was left afterwards
@@ -89,9 +75,6 @@ enum class TControlKind : std::uint8_t {
     Shape,  // a filled rectangle outlined by a pen
     Image,  // a picture
 };
-
-// How a button closes its modal window when clicked.
-enum class TModalResult : std::uint8_t { None = 0, Ok = 1, Cancel = 2 };
 
 struct TControl {
     std::string_view Name{};
@@ -114,10 +97,10 @@ struct TControl {
     bool AutoSize = false;
     bool Transparent = false; // a label shows the window's surface around its letters
     bool Visible = true;
-    bool Default = false; // Enter presses the button
-    bool Cancel = false;  // Esc presses the button
-    TModalResult ModalResult = TModalResult::None;
-    int TabOrder = -1; // -1: the control takes no keyboard focus
+    bool Default = false;              // Enter presses the button
+    bool Cancel = false;               // Esc presses the button
+    TModalResult ModalResult = mrNone; // how a button closes its modal window
+    int TabOrder = -1;                 // -1: the control takes no keyboard focus
     // Resource names: a button's glyph strip (kind Bitmap), an image's picture (kind RCData).
     std::string_view Glyph{};
     std::string_view Picture{};
@@ -352,7 +335,7 @@ inline constexpr std::array ProposalControls{
              .Height = 33,
              .Caption = "Annuler",
              .Cancel = true,
-             .ModalResult = TModalResult::Cancel,
+             .ModalResult = mrCancel,
              .TabOrder = 2,
              .Glyph = "BBCANCEL"},
 };

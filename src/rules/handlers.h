@@ -24,8 +24,6 @@ extern TWordList WordList;
 // closed with OK. Empty when the program starts.
 extern std::string Proposal;
 
-// The application title: the taskbar entry, the caption of the notices and of the error box.
-inline constexpr const char* ApplicationTitle = "Vorla";
 // Shown by the proposal dialog's error box when OK is pressed with a blank field.
 inline constexpr const char* BlankProposalMessage =
     "Erreur ! Vous devez saisir une proposition avant d'appuyer sur OK !";

@@ -14,12 +14,12 @@ namespace vorla::testing {
 namespace {
 
 std::string Shown(const QLabel* label) {
-    return platform::ToWin1252(label->text());
+    return qt::ToWin1252(label->text());
 }
 
 } // namespace
 
-std::vector<std::string> GameWindowViolations(const TForm2& window) {
+std::vector<std::string> GameWindowViolations(const qt::TForm2& window) {
     const TGame& game = window.GameForTests();
     std::vector<std::string> wrong = GameInvariantViolations(game, TGameMoment::Any);
     const std::int32_t question = game.QuestionNumber();

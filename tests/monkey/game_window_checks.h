@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace vorla {
+namespace vorla::qt {
 class TForm2;
 }
 
@@ -14,6 +14,6 @@ namespace vorla::testing {
 // rule holds. Read at any moment of a game, notices included: the game's invariants
 // (oracle/game_invariants.h), the word one of the shipped list's kind (one or more letters A to
 // Z), and the four labels showing what the game says.
-std::vector<std::string> GameWindowViolations(const TForm2& window);
+std::vector<std::string> GameWindowViolations(const qt::TForm2& window);
 
 } // namespace vorla::testing

@@ -2,6 +2,7 @@
 #include "monkey.h"
 
 #include "game_window_checks.h"
+#include "layout/vocabulary.h"
 #include "oracle/game_texts.h"
 #include "qt/app/startup.h"
 #include "qt/forms/game_window.h"
@@ -10,7 +11,6 @@
 #include "qt/support/modal_run.h"
 #include "qt/support/typing.h"
 #include "qt/toolkit/application.h"
-#include "qt/toolkit/modal_result.h"
 #include "qt/toolkit/windows1252.h"
 #include "runtime/random.h"
 #include "runtime/text.h"
@@ -121,8 +121,8 @@ MonkeyFigures Monkey::Run() {
     QCoreApplication::instance()->installEventFilter(this);
     listening = this;
     previousHandler = qInstallMessageHandler(&Monkey::Listen);
-    const std::function<void()> clockSeeding = TForm1::SeedGenerator;
-    TForm1::SeedGenerator = [this] {
+    const std::function<void()> clockSeeding = qt::TForm1::SeedGenerator;
+    qt::TForm1::SeedGenerator = [this] {
         RandSeed(settings_.Seed + run_);
     };
     // Stops a run that no longer moves (a step chain broken by a fault), so the test ends.
@@ -131,7 +131,7 @@ MonkeyFigures Monkey::Run() {
     connect(&watchdog, &QTimer::timeout, this, [this] {
         Fail("the run was still going long after its time was up");
         finished_ = true;
-        platform::TApplication::Terminate();
+        qt::TApplication::Terminate();
     });
     watchdog.start(std::chrono::seconds(2 * settings_.Seconds) + 120s);
 
@@ -146,17 +146,19 @@ MonkeyFigures Monkey::Run() {
         waits_ = 0;
         // The first step once the title window is shown and active.
         const WhenActive titleShown(
-            []() -> QWidget* { return Form1 != nullptr && Form1->isVisible() ? Form1 : nullptr; },
+            []() -> QWidget* {
+                return qt::Form1 != nullptr && qt::Form1->isVisible() ? qt::Form1 : nullptr;
+            },
             [this, run = run_] {
-                connect(Form1, &platform::TForm::Closed, this, [this] { runEnding_ = true; });
+                connect(qt::Form1, &qt::TForm::Closed, this, [this] { runEnding_ = true; });
                 Step(run);
             });
         ++figures_.ProgramRuns;
-        RunApplication();
+        qt::RunApplication();
         ++run_; // steps still queued for the run that ended do nothing
     }
 
-    TForm1::SeedGenerator = clockSeeding;
+    qt::TForm1::SeedGenerator = clockSeeding;
     qInstallMessageHandler(previousHandler);
     listening = nullptr;
     QCoreApplication::instance()->removeEventFilter(this);
@@ -204,16 +206,16 @@ Monkey::Front Monkey::InFront(QWidget** front) const {
         if (qobject_cast<QMessageBox*>(modal) != nullptr) {
             return Front::Box;
         }
-        if (modal == Form3) {
+        if (modal == qt::Form3) {
             return Front::Dialog;
         }
-        if (modal == Form2) {
+        if (modal == qt::Form2) {
             return Front::Game;
         }
         return Front::Other;
     }
-    if (Form1 != nullptr && Form1->isVisible()) {
-        *front = Form1;
+    if (qt::Form1 != nullptr && qt::Form1->isVisible()) {
+        *front = qt::Form1;
         return Front::Title;
     }
     *front = nullptr;
@@ -226,7 +228,7 @@ bool Monkey::BudgetSpent() const {
 }
 
 void Monkey::Step(unsigned run) {
-    if (run != run_ || finished_ || runEnding_ || Form1 == nullptr) {
+    if (run != run_ || finished_ || runEnding_ || qt::Form1 == nullptr) {
         return;
     }
     Check();
@@ -285,14 +287,14 @@ void Monkey::Step(unsigned run) {
 }
 
 void Monkey::Check() {
-    if (Form2 == nullptr) {
+    if (qt::Form2 == nullptr) {
         return;
     }
-    const TGame& game = Form2->GameForTests();
+    const TGame& game = qt::Form2->GameForTests();
     figures_.HighestQuestion = std::max<int>(figures_.HighestQuestion, game.QuestionNumber());
     figures_.MostMisses = std::max<int>(figures_.MostMisses, game.MissCount());
     figures_.BestScore = std::max<int>(figures_.BestScore, game.Score());
-    for (const std::string& wrong : GameWindowViolations(*Form2)) {
+    for (const std::string& wrong : GameWindowViolations(*qt::Form2)) {
         Fail(wrong);
     }
 }
@@ -460,8 +462,8 @@ void Monkey::ControlKey(QWidget* front) {
 
 QString Monkey::ClipboardText() {
     QString word;
-    if (Form2 != nullptr && Form2->GameForTests().QuestionNumber() > 0) {
-        word = platform::FromWin1252(Form2->GameForTests().CurrentWord());
+    if (qt::Form2 != nullptr && qt::Form2->GameForTests().QuestionNumber() > 0) {
+        word = qt::FromWin1252(qt::Form2->GameForTests().CurrentWord());
     }
     switch (Below(12)) {
     case 0:
@@ -625,7 +627,7 @@ void Monkey::CloseDown(unsigned run, QWidget* front, Front kind) {
     if (kind != Front::Title && ++closingSteps_ > 500) {
         Fail("closing everything did not bring the title window back");
         finished_ = true;
-        platform::TApplication::Terminate();
+        qt::TApplication::Terminate();
         return;
     }
     switch (kind) {
@@ -650,8 +652,8 @@ void Monkey::CloseDown(unsigned run, QWidget* front, Front kind) {
     case Front::Title:
         break;
     }
-    const bool reached = Form1->isActiveWindow() && Form2 != nullptr && !Form2->isVisible() &&
-                         Form3 != nullptr && !Form3->isVisible();
+    const bool reached = qt::Form1->isActiveWindow() && qt::Form2 != nullptr &&
+                         !qt::Form2->isVisible() && qt::Form3 != nullptr && !qt::Form3->isVisible();
     if (!reached && ++waits_ < 2000) {
         Queue(run, 1); // activation arrives through the event loop
         return;
@@ -661,7 +663,7 @@ void Monkey::CloseDown(unsigned run, QWidget* front, Front kind) {
         Fail("the title window is not active once everything else is closed");
     }
     finished_ = true;
-    Form1->close(); // the end of the program
+    qt::Form1->close(); // the end of the program
 }
 
 bool Monkey::eventFilter(QObject* watched, QEvent* event) {
@@ -675,9 +677,9 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (type == QEvent::Show) {
-        if (window == Form2) {
+        if (window == qt::Form2) {
             ++figures_.GamesStarted;
-        } else if (window == Form3) {
+        } else if (window == qt::Form3) {
             ++figures_.DialogsOpened;
         } else if (qobject_cast<QMessageBox*>(window) != nullptr) {
             NoteBox(*window);
@@ -688,10 +690,10 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
     }
     if (qobject_cast<QMenu*>(window) != nullptr) {
         menuClosed_ = true;
-    } else if (window == Form3 && Form3->ModalResult() == platform::mrOk) {
+    } else if (window == qt::Form3 && qt::Form3->ModalResult() == mrOk) {
         ++figures_.ProposalsAccepted;
-    } else if (window == Form2 &&
-               Form2->GameForTests().QuestionNumber() <= TGame::QuestionsPerGame) {
+    } else if (window == qt::Form2 &&
+               qt::Form2->GameForTests().QuestionNumber() <= TGame::QuestionsPerGame) {
         ++figures_.GamesAbandoned;
     }
     return false;
@@ -699,23 +701,23 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
 
 void Monkey::NoteBox(QWidget& window) {
     const auto& box = static_cast<const QMessageBox&>(window);
-    const std::string caption = platform::ToWin1252(box.windowTitle());
-    const std::string text = platform::ToWin1252(box.text());
+    const std::string caption = qt::ToWin1252(box.windowTitle());
+    const std::string text = qt::ToWin1252(box.text());
     if (caption == "Erreur" && box.icon() == QMessageBox::Critical &&
-        text == TForm3::BlankProposalMessage) {
+        text == qt::TForm3::BlankProposalMessage) {
         ++figures_.BlankRefusals;
-        if (Form3 == nullptr || !IsBlank(platform::ToWin1252(Form3->Edit1->text()))) {
+        if (qt::Form3 == nullptr || !IsBlank(qt::ToWin1252(qt::Form3->Edit1->text()))) {
             Fail("the blank-proposal box came up over a field that is not blank");
         }
         return;
     }
-    if (caption != "Vorla" || box.icon() != QMessageBox::NoIcon || Form2 == nullptr) {
+    if (caption != "Vorla" || box.icon() != QMessageBox::NoIcon || qt::Form2 == nullptr) {
         ++figures_.ErrorBoxes;
         Fail("a box \"" + caption + "\" said: " + text);
         return;
     }
     ++figures_.Notices;
-    const TGame& game = Form2->GameForTests();
+    const TGame& game = qt::Form2->GameForTests();
     if (text == testing::texts::Won) {
         ++figures_.WordsWon;
     } else if (text == testing::texts::RepeatedLetter) {

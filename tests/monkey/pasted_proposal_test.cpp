@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "layout/vocabulary.h"
 #include "qt/forms/game_window.h"
 #include "qt/forms/proposal.h"
 #include "qt/forms/proposal_dialog.h"
@@ -7,7 +8,6 @@
 #include "qt/support/modal_run.h"
 #include "qt/support/program_run.h"
 #include "qt/support/typing.h"
-#include "qt/toolkit/modal_result.h"
 #include "qt/toolkit/windows1252.h"
 #include "row_name.h"
 
@@ -25,8 +25,6 @@
 namespace vorla {
 namespace {
 
-using platform::mrCancel;
-using platform::mrOk;
 using testing::ModalBoxCatcher;
 using testing::PressKey;
 using testing::RunProgramWith;
@@ -66,7 +64,7 @@ TEST_P(PastedProposal, IsJudgedByTheGameOrRefusedWithTheErrorBox) {
     QString field;
     bool openAfterOk = false;
     qsizetype fieldLengthAfterOk = -1;
-    platform::TModalResult dialogResult = platform::mrNone;
+    TModalResult dialogResult = mrNone;
     bool gameGoesOn = false;
     int question = 0;
     int score = -1;
@@ -74,34 +72,33 @@ TEST_P(PastedProposal, IsJudgedByTheGameOrRefusedWithTheErrorBox) {
 
     RunProgramWith([&] {
         WhenModal game(
-            *Form2,
+            *qt::Form2,
             [&] {
-                word = Form2->GameForTests().CurrentWord();
-                pasted = GetParam().text(platform::FromWin1252(word));
-                expectedField = GetParam().field(platform::FromWin1252(word));
+                word = qt::Form2->GameForTests().CurrentWord();
+                pasted = GetParam().text(qt::FromWin1252(word));
+                expectedField = GetParam().field(qt::FromWin1252(word));
                 WhenModal dialog(
-                    *Form3,
+                    *qt::Form3,
                     [&] {
                         QGuiApplication::clipboard()->setText(pasted);
-                        PressKey(Qt::Key_Insert, Qt::ShiftModifier, Form3->Edit1);
-                        field = Form3->Edit1->text();
-                        PressKey(Qt::Key_Return, Qt::NoModifier, Form3->Edit1);
-                        openAfterOk =
-                            Form3->isVisible() && Form3->ModalResult() == platform::mrNone;
-                        fieldLengthAfterOk = Form3->Edit1->text().size();
+                        PressKey(Qt::Key_Insert, Qt::ShiftModifier, qt::Form3->Edit1);
+                        field = qt::Form3->Edit1->text();
+                        PressKey(Qt::Key_Return, Qt::NoModifier, qt::Form3->Edit1);
+                        openAfterOk = qt::Form3->isVisible() && qt::Form3->ModalResult() == mrNone;
+                        fieldLengthAfterOk = qt::Form3->Edit1->text().size();
                         if (openAfterOk) {
-                            PressKey(Qt::Key_Escape, Qt::NoModifier, Form3->Edit1);
+                            PressKey(Qt::Key_Escape, Qt::NoModifier, qt::Form3->Edit1);
                         }
                     },
                     TAfterActions::CloseIfOpen);
-                PressKey(Qt::Key_Return, Qt::NoModifier, Form2->Button1);
-                dialogResult = Form3->ModalResult();
-                gameGoesOn = Form2->isVisible() && Form2->ModalResult() == platform::mrNone;
-                question = Form2->GameForTests().QuestionNumber();
-                score = Form2->GameForTests().Score();
+                PressKey(Qt::Key_Return, Qt::NoModifier, qt::Form2->Button1);
+                dialogResult = qt::Form3->ModalResult();
+                gameGoesOn = qt::Form2->isVisible() && qt::Form2->ModalResult() == mrNone;
+                question = qt::Form2->GameForTests().QuestionNumber();
+                score = qt::Form2->GameForTests().Score();
             },
             TAfterActions::CloseIfOpen);
-        PressKey(Qt::Key_Return, Qt::NoModifier, Form1->Button1);
+        PressKey(Qt::Key_Return, Qt::NoModifier, qt::Form1->Button1);
         gameRan = game.Done();
     });
 
@@ -117,7 +114,7 @@ TEST_P(PastedProposal, IsJudgedByTheGameOrRefusedWithTheErrorBox) {
         EXPECT_EQ(fieldLengthAfterOk, expectedField.size());
         EXPECT_EQ(dialogResult, mrCancel);
         EXPECT_EQ(box.Caption, QStringLiteral("Erreur"));
-        EXPECT_EQ(box.Text, platform::FromWin1252(TForm3::BlankProposalMessage));
+        EXPECT_EQ(box.Text, qt::FromWin1252(qt::TForm3::BlankProposalMessage));
         EXPECT_EQ(Proposal, "EARLIER");
         EXPECT_EQ(question, 1);
         EXPECT_EQ(score, 0);
@@ -125,7 +122,7 @@ TEST_P(PastedProposal, IsJudgedByTheGameOrRefusedWithTheErrorBox) {
     case Verdict::Won:
         EXPECT_FALSE(openAfterOk);
         EXPECT_EQ(dialogResult, mrOk);
-        EXPECT_TRUE(Proposal == platform::ToWin1252(expectedField));
+        EXPECT_TRUE(Proposal == qt::ToWin1252(expectedField));
         EXPECT_EQ(box.Caption, QStringLiteral("Vorla"));
         EXPECT_EQ(box.Text, QStringLiteral("Gagné !"));
         EXPECT_EQ(question, 2);
@@ -134,10 +131,10 @@ TEST_P(PastedProposal, IsJudgedByTheGameOrRefusedWithTheErrorBox) {
     case Verdict::Lost:
         EXPECT_FALSE(openAfterOk);
         EXPECT_EQ(dialogResult, mrOk);
-        EXPECT_TRUE(Proposal == platform::ToWin1252(expectedField));
+        EXPECT_TRUE(Proposal == qt::ToWin1252(expectedField));
         EXPECT_EQ(box.Caption, QStringLiteral("Vorla"));
         EXPECT_EQ(box.Text, QStringLiteral("Perdu !\n\nLa réponse était : ") +
-                                platform::FromWin1252(word) + QStringLiteral(" !"));
+                                qt::FromWin1252(word) + QStringLiteral(" !"));
         EXPECT_EQ(question, 2);
         EXPECT_EQ(score, 0);
         break;

@@ -26,8 +26,7 @@ struct FormRig {
         Second = Form.Add<win32::TButton>(100, 50, 80, 30, "Deux");
     }
     win32::TApplication Application;
-    win32::TForm Form{
-        {.Border = win32::TBorderStyle::Single, .ClientWidth = 300, .ClientHeight = 200}};
+    win32::TForm Form{{.Border = TBorderStyle::Single, .ClientWidth = 300, .ClientHeight = 200}};
     win32::TEdit* Edit;
     win32::TButton* First;
     win32::TButton* Second;
@@ -305,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Places, Win32FormPlacement, ::testing::ValuesIn(PlaceRo
 
 struct ScaledSizeRow {
     std::string name;
-    win32::TBorderStyle border;
+    TBorderStyle border;
     int dpi;
 };
 
@@ -350,12 +349,12 @@ TEST_P(Win32FormDpiScaledSize, AnswersTheFrameOfItsClientAreaScaled) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dpis, Win32FormDpiScaledSize,
-    ::testing::Values(ScaledSizeRow{"FramedAt96", win32::TBorderStyle::Single, 96},
-                      ScaledSizeRow{"FramedAt120", win32::TBorderStyle::Single, 120},
-                      ScaledSizeRow{"FramedAt144", win32::TBorderStyle::Single, 144},
-                      ScaledSizeRow{"FramedAt192", win32::TBorderStyle::Single, 192},
-                      ScaledSizeRow{"BorderlessAt144", win32::TBorderStyle::None, 144},
-                      ScaledSizeRow{"BorderlessAt192", win32::TBorderStyle::None, 192}),
+    ::testing::Values(ScaledSizeRow{"FramedAt96", TBorderStyle::Single, 96},
+                      ScaledSizeRow{"FramedAt120", TBorderStyle::Single, 120},
+                      ScaledSizeRow{"FramedAt144", TBorderStyle::Single, 144},
+                      ScaledSizeRow{"FramedAt192", TBorderStyle::Single, 192},
+                      ScaledSizeRow{"BorderlessAt144", TBorderStyle::None, 144},
+                      ScaledSizeRow{"BorderlessAt192", TBorderStyle::None, 192}),
     ::vorla::testing::RowName());
 
 } // namespace

@@ -35,7 +35,6 @@ using testing::TCaughtBox;
 using testing::THeldKey;
 using testing::TWhenModal;
 using testing::Type;
-using win32::mrCancel;
 
 // What the game window does as the player plays is played by the behaviour scenarios
 // (tests/behaviour) on both front ends; here, what only the Win32 window shows.
@@ -44,7 +43,7 @@ namespace texts = testing::texts;
 
 // Whether `form` is still up in its modal loop, with nothing deciding it should close.
 bool StillOpen(const win32::TForm& form) {
-    return form.Visible() && form.IsModal() && form.ModalResult() == win32::mrNone;
+    return form.Visible() && form.IsModal() && form.ModalResult() == mrNone;
 }
 
 constexpr COLORREF Red = RGB(255, 0, 0);
@@ -367,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Win32GamePlay, OpenedAgainTheWindowComesBackWhereItWas) {
     GameRig rig;
     TBoxCatcher catcher;
-    const win32::TModalResult first = RunModal(rig.Window, [&] {
+    const TModalResult first = RunModal(rig.Window, [&] {
         SetWindowPos(rig.Window.Handle(), nullptr, 10, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         SendMessageW(rig.Window.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
     });

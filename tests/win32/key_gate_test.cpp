@@ -58,8 +58,7 @@ struct GateRig {
     }
 
     win32::TForm Game{{.ClientWidth = 200, .ClientHeight = 100}};
-    win32::TForm Dialog{
-        {.Border = win32::TBorderStyle::None, .ClientWidth = 200, .ClientHeight = 100}};
+    win32::TForm Dialog{{.Border = TBorderStyle::None, .ClientWidth = 200, .ClientHeight = 100}};
     win32::TEdit* Field;
 };
 

@@ -53,7 +53,7 @@ void ExpectFrame(const win32::TForm& form, const layout::TForm& description) {
     EXPECT_EQ(client.bottom, description.ClientHeight);
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(form.Handle(), GWL_STYLE));
     EXPECT_EQ(style & WS_THICKFRAME, 0u); // the user cannot resize it
-    if (description.BorderStyle == layout::TBorderStyle::None) {
+    if (description.BorderStyle == TBorderStyle::None) {
         EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU), 0u);
     } else {
         EXPECT_EQ(style & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
@@ -91,7 +91,7 @@ void ExpectControl(const win32::TForm& form, const win32::TControl* control,
         EXPECT_EQ(button->Caption(), described.Caption);
         EXPECT_EQ(button->Default, described.Default);
         EXPECT_EQ(button->Cancel, described.Cancel);
-        EXPECT_EQ(button->ModalResult, static_cast<win32::TModalResult>(described.ModalResult));
+        EXPECT_EQ(button->ModalResult, described.ModalResult);
     }
     if (const auto* bitButton = dynamic_cast<const win32::TBitBtn*>(control)) {
         EXPECT_FALSE(bitButton->Glyph().Empty()) << "glyph " << described.Glyph;

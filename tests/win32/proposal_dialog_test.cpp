@@ -22,7 +22,6 @@ namespace {
 using testing::RunModal;
 using testing::TBoxCatcher;
 using testing::Type;
-using win32::mrCancel;
 
 // The application object and the dialog, as the program has them.
 struct DialogRig {
@@ -91,7 +90,7 @@ TEST(Win32ProposalDialog, APasteThatLeavesNothingLeavesOkRefusingTheEmptyField) 
     TBoxCatcher catcher;
     std::string field = "unread";
     CopyToClipboard(L" \t- 42 ");
-    const win32::TModalResult result = RunModal(rig.Dialog, [&] {
+    const TModalResult result = RunModal(rig.Dialog, [&] {
         SendMessageW(rig.Dialog.Edit1->Handle(), WM_PASTE, 0, 0);
         field = rig.Dialog.Edit1->Text();
         testing::Click(rig.Dialog.BitBtn1->Handle());

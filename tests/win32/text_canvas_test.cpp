@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "rules/gallows.h"
-#include "win32/toolkit/canvas.h"
+#include "win32/forms/canvas.h"
 #include "win32/toolkit/pictures.h"
 #include "win32/toolkit/text.h"
 

@@ -421,10 +421,10 @@ void CALLBACK TWhenModal::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
     watch.action_();
 }
 
-win32::TModalResult RunModal(win32::TForm& form, const std::function<void()>& whileShown) {
+TModalResult RunModal(win32::TForm& form, const std::function<void()>& whileShown) {
     const TWhenModal watch(form, [&] {
         whileShown();
-        if (form.IsModal() && form.ModalResult() == win32::mrNone) {
+        if (form.IsModal() && form.ModalResult() == mrNone) {
             PostMessageW(form.Handle(), WM_CLOSE, 0, 0);
         }
     });

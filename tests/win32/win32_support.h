@@ -156,7 +156,7 @@ private:
 // Shows `form` modally and runs `whileShown` inside its modal loop once it is visible and active.
 // A form still open afterwards gets a close request, so a test never hangs on it. Returns how
 // the form closed.
-win32::TModalResult RunModal(win32::TForm& form, const std::function<void()>& whileShown);
+TModalResult RunModal(win32::TForm& form, const std::function<void()>& whileShown);
 
 // The windows of this program at the top level (the system's input-method windows left out).
 std::vector<HWND> ProgramWindows();

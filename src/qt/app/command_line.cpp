@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace vorla {
+namespace vorla::qt {
 namespace {
 
 constexpr int ExitUsage = 2;
@@ -58,4 +58,4 @@ std::optional<int> HandleCommandLine(std::span<const char* const> arguments, std
     return std::nullopt;
 }
 
-} // namespace vorla
+} // namespace vorla::qt

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <span>
 
-namespace vorla {
+namespace vorla::qt {
 
 // The program's command line, read before anything else (no display is needed for it):
 //  - no argument, or only "--": the game starts (returns nothing);
@@ -19,4 +19,4 @@ std::optional<int> HandleCommandLine(std::span<const char* const> arguments, std
 // The usage text that --help prints.
 const char* UsageText();
 
-} // namespace vorla
+} // namespace vorla::qt

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace vorla {
+namespace vorla::qt {
 namespace {
 
 TDisplayGuard* watchingGuard = nullptr;
@@ -59,4 +59,4 @@ void TDisplayGuard::Handle(QtMsgType type, const QMessageLogContext& context, co
     guard->heldBack_.push_back(qFormatLogMessage(type, context, text));
 }
 
-} // namespace vorla
+} // namespace vorla::qt

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace vorla {
+namespace vorla::qt {
 
 // Watches Qt's messages while the QApplication connects to the display. When Qt gives up for
 // want of a display, the player reads one sentence that says so and how to start the game on a
@@ -35,4 +35,4 @@ private:
     bool watching_ = false;
 };
 
-} // namespace vorla
+} // namespace vorla::qt

@@ -2,5 +2,5 @@
 #include "qt/app/startup.h"
 
 int main(int argc, char** argv) {
-    return vorla::RunProgram(argc, argv);
+    return vorla::qt::RunProgram(argc, argv);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "qt/app/startup.h"
 
+#include "layout/vocabulary.h"
 #include "qt/app/command_line.h"
 #include "qt/app/display_guard.h"
 #include "qt/forms/game_window.h"
@@ -23,7 +24,7 @@
 #include <optional>
 #include <span>
 
-namespace vorla {
+namespace vorla::qt {
 namespace {
 
 // Ends the run once the watched window has been painted for the first time.
@@ -36,7 +37,7 @@ public:
             watched->removeEventFilter(this);
             // Queued, so the paint in progress completes first.
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { platform::TApplication::Terminate(); },
+                QCoreApplication::instance(), [] { TApplication::Terminate(); },
                 Qt::QueuedConnection);
         }
         return false;
@@ -61,13 +62,13 @@ struct TWindowReferences {
 int RunApplication() {
     // The word list exists, empty, before any window (rules/handlers.h).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vorla.Vorla"));
-    QGuiApplication::setWindowIcon(platform::LoadIcon("MAINICON"));
+    QGuiApplication::setWindowIcon(LoadIcon("MAINICON"));
 
     int exitCode = 0;
     {
         const TWindowReferences references;
-        platform::TApplication application; // destroys the windows at the end of this block
-        platform::SetApplicationTitle(ApplicationTitle);
+        TApplication application; // destroys the windows at the end of this block
+        SetApplicationTitle(vorla::ApplicationTitle);
         // Created once, in this order; creating the game window loads the word list.
         application.CreateForm(Form1);
         application.CreateForm(Form2);
@@ -90,12 +91,12 @@ int RunProgram(int argc, char** argv) {
                 std::cerr)) {
             return *exitCode;
         }
-        platform::ApplySystemStyle();
-        platform::KeepPanelsOutOfWorkAreas();
+        ApplySystemStyle();
+        KeepPanelsOutOfWorkAreas();
         TDisplayGuard displayGuard(argc > 0 && argv[0] != nullptr ? argv[0] : "vorla");
-        const platform::TGuardedApplication qt(argc, argv);
+        const TGuardedApplication qt(argc, argv);
         displayGuard.Release();
-        platform::UseFrenchPlatformTexts();
+        UseFrenchPlatformTexts();
         return RunApplication();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Vorla could not start: %s\n", error.what());
@@ -105,4 +106,4 @@ int RunProgram(int argc, char** argv) {
     return 1;
 }
 
-} // namespace vorla
+} // namespace vorla::qt

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-namespace vorla {
+namespace vorla::qt {
 
 // The whole program: the command line (command_line.h; --help and --version answer without a
 // display), the theme step (the windows take the system's own style; it must come before the
@@ -25,4 +25,4 @@ int RunProgram(int argc, char** argv);
 // the title window has been painted once (start-up measurements, package tests).
 int RunApplication();
 
-} // namespace vorla
+} // namespace vorla::qt

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vorla {
+namespace vorla::qt {
 namespace {
 
 QPoint ToQt(TPoint p) {
@@ -74,4 +74,4 @@ void TCanvas::Apply(QPainter& painter, const TDrawCommand& command, const QPixma
     }
 }
 
-} // namespace vorla
+} // namespace vorla::qt

@@ -10,7 +10,7 @@
 
 class QPainter;
 
-namespace vorla {
+namespace vorla::qt {
 
 // Replays the rules' drawing commands (TDrawCommand) on a QPainter: the game window's canvas. It
 // keeps its pen, brush and current point from one replay to the next, so the window holds one
@@ -46,4 +46,4 @@ private:
     QPoint penPos_;
 };
 
-} // namespace vorla
+} // namespace vorla::qt

@@ -20,27 +20,18 @@
 #include <stdexcept>
 #include <vector>
 
-namespace vorla {
+namespace vorla::qt {
 namespace {
 
 using layout::TControlKind;
 
-platform::TBorderStyle BorderStyle(layout::TBorderStyle style) {
-    return style == layout::TBorderStyle::None ? platform::TBorderStyle::None
-                                               : platform::TBorderStyle::Single;
-}
-
-platform::TModalResult ModalResult(layout::TModalResult result) {
-    return static_cast<platform::TModalResult>(result);
-}
-
-QPushButton* MakeButton(platform::TForm& form, const layout::TControl& control) {
-    const QString caption = platform::FromWin1252(control.Caption);
+QPushButton* MakeButton(TForm& form, const layout::TControl& control) {
+    const QString caption = FromWin1252(control.Caption);
     QPushButton* button = nullptr;
     if (control.Kind == TControlKind::BitBtn) {
-        auto* bitButton = new platform::TBitBtn(caption, &form);
+        auto* bitButton = new TBitBtn(caption, &form);
         // A missing or unreadable glyph leaves a button with its caption only.
-        const QIcon glyph = platform::LoadGlyph(control.Glyph);
+        const QIcon glyph = LoadGlyph(control.Glyph);
         if (!glyph.isNull()) {
             bitButton->setIcon(glyph);
             bitButton->setIconSize(glyph.availableSizes().value(0));
@@ -61,20 +52,20 @@ QPushButton* MakeButton(platform::TForm& form, const layout::TControl& control) 
     if (control.Cancel) {
         form.SetCancelButton(button);
     }
-    if (control.ModalResult != layout::TModalResult::None) {
-        form.SetButtonModalResult(button, ModalResult(control.ModalResult));
+    if (control.ModalResult != mrNone) {
+        form.SetButtonModalResult(button, control.ModalResult);
     }
     return button;
 }
 
-QWidget* MakeControl(platform::TForm& form, const layout::TForm& description,
+QWidget* MakeControl(TForm& form, const layout::TForm& description,
                      const layout::TControl& control) {
     switch (control.Kind) {
     case TControlKind::Label: {
         // Sized to its text (AutoSize) and transparent, as every label of the windows is.
         const layout::TFont& font = control.Font.value_or(description.Font);
-        return platform::MakeLabel(&form, control.Left, control.Top, control.Caption, ToQFont(font),
-                                   ToQColor(font.Color));
+        return MakeLabel(&form, control.Left, control.Top, control.Caption, ToQFont(font),
+                         ToQColor(font.Color));
     }
     case TControlKind::Button:
     case TControlKind::BitBtn:
@@ -92,7 +83,7 @@ QWidget* MakeControl(platform::TForm& form, const layout::TForm& description,
         return edit;
     }
     case TControlKind::Shape: {
-        auto* shape = new platform::TShape(&form);
+        auto* shape = new TShape(&form);
         shape->SetBrushColor(ToQColor(control.Color));
         shape->SetPenColor(ToQColor(control.PenColor));
         shape->SetPenWidth(control.PenWidth);
@@ -102,7 +93,7 @@ QWidget* MakeControl(platform::TForm& form, const layout::TForm& description,
     case TControlKind::Image: {
         // Drawn from the picture's own pixels; an AutoSize image takes its picture's size when
         // the form gives it one.
-        auto* image = new platform::TPictureLabel(&form);
+        auto* image = new TPictureLabel(&form);
         image->setGeometry(control.Left, control.Top, control.Width, control.Height);
         return image;
     }
@@ -128,16 +119,12 @@ QColor ToQColor(const layout::TColor& color) {
 
 QFont ToQFont(const layout::TFont& font) {
     // Qt's text is Unicode: the character set asked for makes no difference here.
-    return platform::MakeFont(font.Name, font.Height, font.Bold);
+    return MakeFont(font.Name, font.Height, font.Bold);
 }
 
-TBuiltControls::TBuiltControls(platform::TForm& form, const layout::TForm& description,
-                               TFontTime fontTime)
+TBuiltControls::TBuiltControls(TForm& form, const layout::TForm& description, TFontTime fontTime)
     : formName_(description.Name) {
-    form.SetBorder(BorderStyle(description.BorderStyle),
-                   {.SystemMenu = description.BorderIcons.SystemMenu,
-                    .Minimize = description.BorderIcons.Minimize,
-                    .Maximize = description.BorderIcons.Maximize});
+    form.SetBorder(description.BorderStyle, description.BorderIcons);
     form.SetClientSize(description.ClientWidth, description.ClientHeight);
     if (description.Color != layout::clDefault) {
         form.SetColor(ToQColor(description.Color));
@@ -163,7 +150,7 @@ TBuiltControls::TBuiltControls(platform::TForm& form, const layout::TForm& descr
         controls_.emplace(std::string(control.Name), widget);
     }
     if (!description.SpokenName.empty()) {
-        platform::SetSpokenName(&form, description.SpokenName);
+        SetSpokenName(&form, description.SpokenName);
     }
     for (const layout::TControl& control : description.Controls) {
         if (!control.LabelFor.empty()) {
@@ -185,4 +172,4 @@ void TBuiltControls::WrongClass(std::string_view name) const {
     throw std::logic_error(formName_ + " has no control " + std::string(name) + " of that class");
 }
 
-} // namespace vorla
+} // namespace vorla::qt

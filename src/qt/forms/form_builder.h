@@ -15,7 +15,7 @@
 // The windows built from their descriptions (layout/window_layouts.h). This lives with the forms
 // rather than in the toolkit layer: the toolkit stands in for a toolkit and knows nothing of the
 // program's windows, whose descriptions are the program's own.
-namespace vorla {
+namespace vorla::qt {
 
 // A description's colour and font as Qt shows them; the system's colours come from the
 // application's palette.
@@ -33,7 +33,7 @@ public:
     // its controls in the description's order, each by its kind, with their places, sizes, fonts,
     // colours, captions, flags and tab order. Glyphs are read here; pictures are the form's to
     // read (it decides what a missing one does).
-    TBuiltControls(platform::TForm& form, const layout::TForm& description,
+    TBuiltControls(TForm& form, const layout::TForm& description,
                    TFontTime fontTime = TFontTime::AtOnce);
 
     // The control `name` as the class it was made of. Throws std::logic_error when the form has
@@ -54,4 +54,4 @@ private:
     std::map<std::string, QWidget*, std::less<>> controls_;
 };
 
-} // namespace vorla
+} // namespace vorla::qt

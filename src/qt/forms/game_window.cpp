@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <exception>
 
-namespace vorla {
+namespace vorla::qt {
 
 TForm2* Form2 = nullptr;
 
@@ -23,7 +23,7 @@ namespace {
 // maroon behind the figure, which is better than no game window at all.
 QPixmap LoadTile() {
     try {
-        return QPixmap::fromImage(platform::LoadPicture(
+        return QPixmap::fromImage(LoadPicture(
             layout::ControlNamed(layout::GameWindow, "Image1").Picture, ResourceType::RCData));
     } catch (const std::exception&) {
         return {};
@@ -34,14 +34,14 @@ QPixmap LoadTile() {
 
 TForm2::TForm2()
     : controls_(*this, layout::GameWindow)
-    , figure_(new platform::TSpokenPart(this))
-    , announcer_(new platform::TAnnouncer(this))
+    , figure_(new TSpokenPart(this))
+    , announcer_(new TAnnouncer(this))
     , game_(WordList, *this) {
-    Label1 = controls_.Find<platform::TLabel>("Label1");
-    Label2 = controls_.Find<platform::TLabel>("Label2");
-    Label3 = controls_.Find<platform::TLabel>("Label3");
+    Label1 = controls_.Find<TLabel>("Label1");
+    Label2 = controls_.Find<TLabel>("Label2");
+    Label3 = controls_.Find<TLabel>("Label3");
     Image1 = controls_.Find<QLabel>("Image1");
-    Label4 = controls_.Find<platform::TLabel>("Label4");
+    Label4 = controls_.Find<TLabel>("Label4");
     Button1 = controls_.Find<QPushButton>("Button1");
 
     // Image1 takes its picture's size: none when the tile could not be read.
@@ -64,8 +64,8 @@ TForm2::TForm2()
     OnKeyPress = [this](char& key) {
         FormKeyPress(key);
     };
-    platform::SetOnKeyPress(Button1, [this](char& key) { FormKeyPress(key); });
-    platform::SetOnClick(Button1, [this] { Button1Click(); });
+    SetOnKeyPress(Button1, [this](char& key) { FormKeyPress(key); });
+    SetOnClick(Button1, [this] { Button1Click(); });
 }
 
 TForm2::~TForm2() = default;
@@ -87,7 +87,7 @@ void TForm2::Button1Click() {
     if (Form3 == nullptr) {
         return; // no dialog to ask
     }
-    if (Form3->ShowModal() == platform::mrOk) {
+    if (Form3->ShowModal() == mrOk) {
         game_.ProposeWord(Proposal);
     }
 }
@@ -121,7 +121,7 @@ void TForm2::ShowNotice(const std::string& text) {
     if (isVisible()) {
         repaint();
     }
-    platform::ShowMessage(text);
+    ShowMessage(text);
 }
 
 // Qt draws only inside a paint event: an immediate repaint is how what the game asks for is on
@@ -137,16 +137,16 @@ void TForm2::DrawFigure() {
 void TForm2::DescribePart(TGamePart part, const std::string& spoken) {
     switch (part) {
     case TGamePart::Pattern:
-        platform::SetSpokenName(Label1, spoken);
+        SetSpokenName(Label1, spoken);
         return;
     case TGamePart::Question:
-        platform::SetSpokenName(Label2, spoken);
+        SetSpokenName(Label2, spoken);
         return;
     case TGamePart::Score:
-        platform::SetSpokenName(Label3, spoken);
+        SetSpokenName(Label3, spoken);
         return;
     case TGamePart::Tried:
-        platform::SetSpokenName(Label4, spoken);
+        SetSpokenName(Label4, spoken);
         return;
     case TGamePart::Figure:
         figure_->SetSpokenText(spoken);
@@ -159,7 +159,7 @@ void TForm2::Announce(const std::string& text) {
 }
 
 void TForm2::CloseGame() {
-    SetModalResult(platform::mrOk);
+    SetModalResult(mrOk);
 }
 
-} // namespace vorla
+} // namespace vorla::qt

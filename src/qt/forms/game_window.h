@@ -16,14 +16,14 @@ class QLabel;
 class QPainter;
 class QPushButton;
 
-namespace vorla {
+namespace vorla::qt {
 
 // The window in which a game is played: the question and score lines, the revealed pattern, the
 // letters tried, the gallows figure over a tiled blue background, and one button that opens the
 // proposal dialog (Form3). Created once, hidden between games; every modal showing starts a new
 // game, which ends by closing the window with mrOk after the twentieth question, or at any time
 // by its close box with mrCancel. Typed letters go to the game; nothing else does.
-class TForm2 : public platform::TForm, public TGameView {
+class TForm2 : public TForm, public TGameView {
     Q_OBJECT
 public:
     TForm2();
@@ -32,12 +32,12 @@ public:
     const TBuiltControls& Controls() const { return controls_; }
     ~TForm2() override;
 
-    platform::TLabel* Label1 = nullptr; // the revealed pattern
-    platform::TLabel* Label2 = nullptr; // the question line
-    platform::TLabel* Label3 = nullptr; // the score line
+    TLabel* Label1 = nullptr;       // the revealed pattern
+    TLabel* Label2 = nullptr;       // the question line
+    TLabel* Label3 = nullptr;       // the score line
     QPushButton* Button1 = nullptr; // "Proposer un mot": opens the proposal dialog; holds the focus
     QLabel* Image1 = nullptr;       // holds the background tile; never shown itself
-    platform::TLabel* Label4 = nullptr; // the letters tried
+    TLabel* Label4 = nullptr;       // the letters tried
 
     // Fills the program's word list (WordList) from the embedded resource.
     void FormCreate();
@@ -72,12 +72,12 @@ private:
     TCanvas canvas_;
     QPixmap tile_; // Image1's picture, ready for drawing; null when it could not be read
     // The gallows figure as a screen reader reads it, and what it says of each move.
-    platform::TSpokenPart* figure_;
-    platform::TAnnouncer* announcer_;
+    TSpokenPart* figure_;
+    TAnnouncer* announcer_;
     TGame game_;
 };
 
 // The program's one game window, created at start-up.
 extern TForm2* Form2;
 
-} // namespace vorla
+} // namespace vorla::qt

@@ -11,18 +11,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace vorla {
+namespace vorla::qt {
 
 TForm3* Form3 = nullptr;
 
 // The dialog is first shown long after start-up: its field need not load the font then.
 TForm3::TForm3()
     : controls_(*this, layout::ProposalDialog, TFontTime::WhenShown) {
-    Label1 = controls_.Find<platform::TLabel>("Label1");
-    Shape1 = controls_.Find<platform::TShape>("Shape1");
-    Shape2 = controls_.Find<platform::TShape>("Shape2");
-    Shape3 = controls_.Find<platform::TShape>("Shape3");
-    Shape4 = controls_.Find<platform::TShape>("Shape4");
+    Label1 = controls_.Find<TLabel>("Label1");
+    Shape1 = controls_.Find<TShape>("Shape1");
+    Shape2 = controls_.Find<TShape>("Shape2");
+    Shape3 = controls_.Find<TShape>("Shape3");
+    Shape4 = controls_.Find<TShape>("Shape4");
     Edit1 = controls_.Find<QLineEdit>("Edit1");
     BitBtn1 = controls_.Find<QPushButton>("BitBtn1");
     BitBtn2 = controls_.Find<QPushButton>("BitBtn2");
@@ -30,9 +30,9 @@ TForm3::TForm3()
     OnShow = [this] {
         FormShow();
     };
-    platform::SetOnKeyPress(Edit1, [this](char& key) { Edit1KeyPress(key); });
-    platform::SetOnPaste(Edit1, [](std::string& text) { text = FilterProposalText(text); });
-    platform::SetOnClick(BitBtn1, [this] { BitBtn1Click(); });
+    SetOnKeyPress(Edit1, [this](char& key) { Edit1KeyPress(key); });
+    SetOnPaste(Edit1, [](std::string& text) { text = FilterProposalText(text); });
+    SetOnClick(BitBtn1, [this] { BitBtn1Click(); });
 }
 
 void TForm3::FormShow() {
@@ -45,11 +45,11 @@ void TForm3::Edit1KeyPress(char& Key) {
 }
 
 void TForm3::BitBtn1Click() {
-    if (!AcceptProposal(platform::ToWin1252(Edit1->text()))) {
-        platform::MessageDlg(BlankProposalMessage, platform::TMessageKind::Error);
+    if (!AcceptProposal(ToWin1252(Edit1->text()))) {
+        MessageDlg(BlankProposalMessage, TMessageKind::Error);
         return;
     }
-    SetModalResult(platform::mrOk);
+    SetModalResult(mrOk);
 }
 
-} // namespace vorla
+} // namespace vorla::qt

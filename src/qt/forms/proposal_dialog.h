@@ -9,18 +9,18 @@
 class QLineEdit;
 class QPushButton;
 
-namespace vorla::platform {
+namespace vorla::qt {
 class TShape;
 }
 
-namespace vorla {
+namespace vorla::qt {
 
 // The proposal dialog: a borderless yellow box with a red frame in which the player types a whole
 // word for the current question. Shown modally by the game window; closes with mrOk once a
 // non-blank text has been accepted into Proposal (rules/handlers.h), or with mrCancel
 // ("Annuler", Esc, a close request). Typed characters pass FilterProposalKey and pasted text
 // FilterProposalText, so the field only ever holds "A" to "Z".
-class TForm3 : public platform::TForm {
+class TForm3 : public TForm {
     Q_OBJECT
 public:
     TForm3();
@@ -31,14 +31,14 @@ public:
     // Shown by the error box when OK is pressed with a blank field.
     static constexpr const char* BlankProposalMessage = ::vorla::BlankProposalMessage;
 
-    platform::TLabel* Label1; // the prompt "Proposition"
-    platform::TShape* Shape1; // top band of the red frame
-    platform::TShape* Shape2; // left band
-    platform::TShape* Shape3; // bottom band
-    platform::TShape* Shape4; // right band
-    QLineEdit* Edit1;         // the field in which the word is typed
-    QPushButton* BitBtn1;     // "OK"
-    QPushButton* BitBtn2;     // "Annuler"
+    TLabel* Label1;       // the prompt "Proposition"
+    TShape* Shape1;       // top band of the red frame
+    TShape* Shape2;       // left band
+    TShape* Shape3;       // bottom band
+    TShape* Shape4;       // right band
+    QLineEdit* Edit1;     // the field in which the word is typed
+    QPushButton* BitBtn1; // "OK"
+    QPushButton* BitBtn2; // "Annuler"
 
     // Every showing starts with an empty field that has the keyboard focus.
     void FormShow();
@@ -55,4 +55,4 @@ private:
 // The program's one proposal dialog, created at start-up.
 extern TForm3* Form3;
 
-} // namespace vorla
+} // namespace vorla::qt

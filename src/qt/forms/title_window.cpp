@@ -16,7 +16,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-namespace vorla {
+namespace vorla::qt {
 
 TForm1* Form1 = nullptr;
 
@@ -27,10 +27,10 @@ std::function<void()> TForm1::SeedGenerator = [] {
 TForm1::TForm1()
     : controls_(*this, layout::TitleWindow) {
     Image1 = controls_.Find<QLabel>("Image1");
-    Label1 = controls_.Find<platform::TLabel>("Label1");
+    Label1 = controls_.Find<TLabel>("Label1");
     Button1 = controls_.Find<QPushButton>("Button1");
-    platform::RunHandler([this] {
-        const QImage picture = platform::LoadPicture(
+    RunHandler([this] {
+        const QImage picture = LoadPicture(
             layout::ControlNamed(layout::TitleWindow, "Image1").Picture, ResourceType::RCData);
         Image1->setPixmap(QPixmap::fromImage(picture));
         Image1->resize(picture.size());
@@ -39,7 +39,7 @@ TForm1::TForm1()
     OnShow = [this] {
         FormShow();
     };
-    platform::SetOnClick(Button1, [this] { Button1Click(); });
+    SetOnClick(Button1, [this] { Button1Click(); });
 }
 
 void TForm1::FormShow() {
@@ -64,4 +64,4 @@ void TForm1::closeEvent(QCloseEvent* event) {
     TForm::closeEvent(event);
 }
 
-} // namespace vorla
+} // namespace vorla::qt

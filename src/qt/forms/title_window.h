@@ -11,13 +11,13 @@ class QCloseEvent;
 class QLabel;
 class QPushButton;
 
-namespace vorla {
+namespace vorla::qt {
 
 // The title window, the program's main window: the title picture, "VORLA" in large red
 // capitals and the button "COMMENCER", which opens the game window (Form2) modally for a new
 // game, as often as the player likes. Closing it ends the program. It is shown once per run and
 // never hidden, so FormShow (colour, seeding, focus) runs once per run.
-class TForm1 : public platform::TForm {
+class TForm1 : public TForm {
     Q_OBJECT
 public:
     TForm1();
@@ -25,9 +25,9 @@ public:
     // The controls as made from the window's description, by name.
     const TBuiltControls& Controls() const { return controls_; }
 
-    QLabel* Image1;           // the title picture, resource "TITRE"
-    platform::TLabel* Label1; // "VORLA"
-    QPushButton* Button1;     // "COMMENCER", the default button
+    QLabel* Image1;       // the title picture, resource "TITRE"
+    TLabel* Label1;       // "VORLA"
+    QPushButton* Button1; // "COMMENCER", the default button
 
     // The background of a shown window, the generator seeded, the focus on Button1.
     void FormShow();
@@ -50,4 +50,4 @@ private:
 // The program's title window, created first at start-up.
 extern TForm1* Form1;
 
-} // namespace vorla
+} // namespace vorla::qt

@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 TApplication::TApplication() = default;
 
@@ -60,4 +60,4 @@ bool UseFrenchPlatformTexts() {
     return QCoreApplication::installTranslator(translator);
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

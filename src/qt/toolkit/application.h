@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 // The application object of the program: its forms and its main window.
 //
@@ -65,4 +65,4 @@ void ApplySystemStyle();
 // whether the translations were found.
 bool UseFrenchPlatformTexts();
 
-} // namespace vorla::platform
+} // namespace vorla::qt

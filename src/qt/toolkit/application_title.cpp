@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "qt/toolkit/application_title.h"
 
-namespace vorla::platform {
+#include "layout/vocabulary.h"
+
+namespace vorla::qt {
 namespace {
 
 std::string& TitleText() {
-    static std::string title = "Vorla";
+    static std::string title = vorla::ApplicationTitle;
     return title;
 }
 
@@ -19,4 +21,4 @@ void SetApplicationTitle(std::string_view title) {
     TitleText() = std::string(title);
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 // The application title (Windows-1252), "Vorla" unless set otherwise: the caption of the notices
 // and of the error box. It never appears in the windows' own captions (it is not Qt's application
@@ -13,4 +13,4 @@ namespace vorla::platform {
 const std::string& ApplicationTitle();
 void SetApplicationTitle(std::string_view title);
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -5,7 +5,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 TBitBtn::TBitBtn(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {}
@@ -62,4 +62,4 @@ void TBitBtn::paintEvent(QPaintEvent* event) {
     painter.drawText(origin, text());
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

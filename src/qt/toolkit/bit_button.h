@@ -3,7 +3,7 @@
 
 #include <QPushButton>
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 // A push button with a glyph: its icon (at the icon size) left of its caption, GlyphSpacing
 // pixels between the glyph's box and the caption's ink, the pair centred in the button and
@@ -29,4 +29,4 @@ private:
     int PairLeft() const;
 };
 
-} // namespace vorla::platform
+} // namespace vorla::qt

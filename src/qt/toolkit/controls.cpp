@@ -5,7 +5,7 @@
 
 #include <QShowEvent>
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 TLabel::TLabel(QWidget* parent)
     : QLabel(parent) {}
@@ -40,4 +40,4 @@ TLabel* MakeLabel(QWidget* parent, int left, int top, std::string_view caption, 
     return label;
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

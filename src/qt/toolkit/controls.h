@@ -10,7 +10,7 @@ class QShowEvent;
 class QWidget;
 
 // Small helpers for the controls of the windows; all texts are Windows-1252.
-namespace vorla::platform {
+namespace vorla::qt {
 
 // A label sized to its text. Measuring text loads the font, one of the dearest steps of the
 // start-up, so a label whose window is hidden takes its size when it is next shown, before it
@@ -35,4 +35,4 @@ private:
 TLabel* MakeLabel(QWidget* parent, int left, int top, std::string_view caption, const QFont& font,
                   const QColor& color);
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <cstdio>
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 void ShowException(std::exception_ptr error) noexcept {
     try {
@@ -24,4 +24,4 @@ void ShowException(std::exception_ptr error) noexcept {
     }
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

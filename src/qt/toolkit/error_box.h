@@ -11,7 +11,7 @@
 // the error box and the program goes on in the state the handler left. No exception ever
 // crosses Qt's event loop: every place where the toolkit layer calls a handler goes through
 // RunHandler, and the program's QApplication (TGuardedApplication) catches whatever is left.
-namespace vorla::platform {
+namespace vorla::qt {
 
 // The text the error box shows for an exception (runtime/exceptions.h), shared by every front end.
 using vorla::ExceptionText;
@@ -27,4 +27,4 @@ template <class Handler> bool RunHandler(Handler&& handler) noexcept {
     return RunGuarded(std::forward<Handler>(handler), ShowException);
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -10,7 +10,7 @@ class QWidget;
 
 // Event handlers of the windows' controls. Every handler runs through RunHandler (error_box.h):
 // an exception that escapes it is shown in the error box, and the program goes on.
-namespace vorla::platform {
+namespace vorla::qt {
 
 // A key-press handler: `key` is the typed character as a Windows-1252 code, which the handler
 // may replace; 0 swallows it. Called once for every character typed (typed_characters.h says
@@ -43,4 +43,4 @@ void SetOnPaste(QLineEdit* edit, TPasteHandler handler);
 // through its form). Handlers run in the order they were attached.
 void SetOnClick(QAbstractButton* button, std::function<void()> handler);
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 // Whether a face is installed. The list of installed families is read once: asking the font
@@ -106,4 +106,4 @@ QFont MessageFont() {
     return font;
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

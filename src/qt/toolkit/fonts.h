@@ -4,7 +4,7 @@
 #include <QFont>
 #include <string_view>
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 // The font named by a window: `face` at a character height of `pixelHeight` pixels (the height
 // of the letters without the space above them, as the windows give their font sizes), bold or
@@ -23,4 +23,4 @@ QFont WindowFont();
 // whatever other faces the system has.
 QFont MessageFont();
 
-} // namespace vorla::platform
+} // namespace vorla::qt

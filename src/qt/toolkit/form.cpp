@@ -19,7 +19,7 @@
 #include <QWindow>
 #include <stdexcept>
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 namespace {
 
@@ -314,4 +314,4 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

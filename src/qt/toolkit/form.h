@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "layout/vocabulary.h"
 #include "qt/toolkit/events.h"
-#include "qt/toolkit/modal_result.h"
 
 #include <QFont>
 #include <QPointer>
@@ -15,20 +15,7 @@
 class QAbstractButton;
 class QEventLoop;
 
-namespace vorla::platform {
-
-// Frame of a form.
-enum class TBorderStyle {
-    None,   // no frame and no caption bar: cannot be moved or resized by the user
-    Single, // a fixed frame with a caption bar: cannot be resized
-};
-
-// Boxes of a framed form's caption bar.
-struct TBorderIcons {
-    bool SystemMenu = true; // the system menu and the close box
-    bool Minimize = true;
-    bool Maximize = true;
-};
+namespace vorla::qt {
 
 // A top-level window of the program. Each form is created once and hidden between uses.
 //
@@ -132,4 +119,4 @@ private:
     QPointer<QPushButton> cancelButton_;
 };
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -3,7 +3,7 @@
 
 #include "qt/toolkit/error_box.h"
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 TGuardedApplication::TGuardedApplication(int& argc, char** argv)
     : QApplication(argc, argv) {}
@@ -17,4 +17,4 @@ bool TGuardedApplication::notify(QObject* receiver, QEvent* event) {
     }
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

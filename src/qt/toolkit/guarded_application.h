@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 // The program's QApplication, with the last-resort guard: an exception that escapes the
 // delivery of any event (a handler outside the layer's own guards, a Qt slot) is shown in the
@@ -16,4 +16,4 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-} // namespace vorla::platform
+} // namespace vorla::qt

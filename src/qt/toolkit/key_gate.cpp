@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 TKeyGate* gate = nullptr;
@@ -120,4 +120,4 @@ bool TKeyGate::RepeatsInto(const QWindow& window, const QKeyEvent& event) {
            focused->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

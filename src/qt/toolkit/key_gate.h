@@ -8,7 +8,7 @@
 
 class QKeyEvent;
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 // Program-wide rule that one key press, held or not, acts once.
 //
@@ -55,4 +55,4 @@ private:
     std::map<unsigned, unsigned long> lastRelease_;
 };
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -11,7 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 TKeyPressHook::TKeyPressHook(QWidget* control, TKeyPressHandler handler)
     : QObject(control)
@@ -103,4 +103,4 @@ void SetOnClick(QAbstractButton* button, std::function<void()> handler) {
                      [handler = std::move(handler)] { RunHandler(handler); });
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

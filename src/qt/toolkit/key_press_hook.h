@@ -9,7 +9,7 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 // Routes the typed characters of one control to its key-press handler (see SetOnKeyPress in
 // events.h). A child of the control, watching it as an event filter.
@@ -34,4 +34,4 @@ private:
     TKeyPressHandler handler_;
 };
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -17,7 +17,7 @@
 #include <QShowEvent>
 #include <QWindow>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 // Qt's message box, centred on the player's monitor rather than on whichever window is active,
@@ -96,12 +96,9 @@ void ShowMessage(std::string_view text) {
 }
 
 TModalResult MessageDlg(std::string_view text, TMessageKind kind) {
-    switch (kind) {
-    case TMessageKind::Error:
-        ShowMessageBox("Erreur", text, TMessageIcon::Stop);
-        break;
-    }
+    const TMessageLook look = MessageLook(kind);
+    ShowMessageBox(look.Caption, text, look.Icon);
     return mrOk;
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "qt/toolkit/modal_result.h"
+#include "layout/vocabulary.h"
 
 #include <string_view>
 
@@ -11,9 +11,7 @@
 // each line feed starts a new line, and long lines are wrapped by Qt's message box (at half the
 // screen's width, at most 500 pixels). The box is centred on the screen and has one button "OK",
 // which is its default and cancel button: Enter, Esc, a click on it or the close box dismiss it.
-namespace vorla::platform {
-
-enum class TMessageIcon { None, Stop };
+namespace vorla::qt {
 
 // A box with the given caption, icon and text; returns once dismissed.
 void ShowMessageBox(std::string_view caption, std::string_view text, TMessageIcon icon);
@@ -21,12 +19,7 @@ void ShowMessageBox(std::string_view caption, std::string_view text, TMessageIco
 // A notice of the game: caption the application title ("Vorla"), no icon.
 void ShowMessage(std::string_view text);
 
-// Kinds of dialog box, each with its caption and icon.
-enum class TMessageKind {
-    Error, // "Erreur", the error (stop) icon
-};
-
 // A dialog box of the given kind with one "OK" button; returns mrOk once dismissed.
 TModalResult MessageDlg(std::string_view text, TMessageKind kind);
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -14,7 +14,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 TPasteHook::TPasteHook(QLineEdit* edit, TPasteHandler handler)
     : QObject(edit)
@@ -104,4 +104,4 @@ void SetOnPaste(QLineEdit* edit, TPasteHandler handler) {
     new TPasteHook(edit, std::move(handler));
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -8,7 +8,7 @@
 
 class QLineEdit;
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 // Routes every text that reaches one line edit other than by typing through its paste handler
 // (see SetOnPaste in events.h): Shift+Insert, the context menu's Paste, the middle button's paste
@@ -32,4 +32,4 @@ private:
     TPasteHandler handler_;
 };
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 TPictureLabel::TPictureLabel(QWidget* parent)
     : QLabel(parent) {}
@@ -19,4 +19,4 @@ void TPictureLabel::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()), picture);
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

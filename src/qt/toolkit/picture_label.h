@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 // A label that shows its picture (setPixmap) at its top-left corner from the picture's own
 // pixels: on a scaled screen Qt would smooth it, so that at a scale of 2 every edge is blurred
@@ -17,4 +17,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-} // namespace vorla::platform
+} // namespace vorla::qt

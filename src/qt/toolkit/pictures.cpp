@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 ResourceBytes Bytes(const QByteArray& data) {
@@ -249,4 +249,4 @@ QIcon LoadIcon(std::string_view name) {
     return icon;
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

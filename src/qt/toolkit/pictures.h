@@ -8,7 +8,7 @@
 #include <string_view>
 
 // Pictures decoded from the program's embedded resources (runtime/resources.h).
-namespace vorla::platform {
+namespace vorla::qt {
 
 // The picture of resource `name` of kind `type`: for RCData any format Qt reads (the window
 // pictures are JPEG), for Bitmap a BMP file or a bare device-independent bitmap as Windows
@@ -31,4 +31,4 @@ QIcon LoadGlyph(std::string_view name, int count = 2);
 // The icon resource `name` with all its sizes; an empty icon when missing or not an icon.
 QIcon LoadIcon(std::string_view name);
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 QScreen* PlayersMonitor(const QWidget* inFront) {
@@ -43,4 +43,4 @@ void KeepPanelsOutOfWorkAreas() {
     }
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -9,7 +9,7 @@ class QWidget;
 // Where a window first appears: centred on the monitor the player is looking at, in its work
 // area (the monitor less the desktop's panels), so that with two monitors a window never opens
 // on the other one, nor under a panel.
-namespace vorla::platform {
+namespace vorla::qt {
 
 // The top-left corner that centres a window of `size` on the player's monitor: the one showing
 // `inFront`, the program's window in front when there is one; else the one under the pointer,
@@ -23,4 +23,4 @@ QPoint CentredOnPlayersMonitor(QSize size, const QWidget* inFront);
 // one under a panel. Call it before the QApplication is made.
 void KeepPanelsOutOfWorkAreas();
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 TShape::TShape(QWidget* parent)
     : QWidget(parent) {
@@ -40,4 +40,4 @@ void TShape::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QWidget>
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 // A filled rectangle painted on its parent's surface, outlined by a pen: the red frame of the
 // proposal dialog. Takes no focus and lets the mouse through to what lies below.
@@ -26,4 +26,4 @@ private:
     int penWidth_ = 1;
 };
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -8,7 +8,7 @@
 #include <QEvent>
 #include <QTimer>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 QAccessibleInterface* AnnouncerAccessible(const QString& /*className*/, QObject* object) {
@@ -81,4 +81,4 @@ void SetSpokenName(QWidget* widget, std::string_view name) {
     widget->setAccessibleName(FromWin1252(name));
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

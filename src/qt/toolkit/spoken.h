@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 // What a screen reader is told of a window beyond what it shows. Through AT-SPI, screen readers
 // such as Orca speak an object of role Notification when it is shown, whatever has the focus;
@@ -41,4 +41,4 @@ private:
 // Gives `widget` the name a screen reader reads for it (Windows-1252), in place of its text.
 void SetSpokenName(QWidget* widget, std::string_view name);
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 QPointer<QWidget>& EntryWindow() {
@@ -62,4 +62,4 @@ void ConfirmOwner(QWidget& window) {
     }
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

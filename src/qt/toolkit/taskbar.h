@@ -7,7 +7,7 @@ class QWidget;
 // ("Vorla") with the program's icon; every other window of the program belongs to the window it
 // was opened from (kept above it, minimised and restored with it) and has no entry of its own,
 // so the entry stays the same whichever window is in front.
-namespace vorla::platform {
+namespace vorla::qt {
 
 // The window that holds the entry (the main window); null for none, where every window that
 // belongs to no other holds an entry of its own.
@@ -23,4 +23,4 @@ void PrepareTopLevel(QWidget& window, QWidget* owner = nullptr);
 // for the kinds of window for which Qt does not keep that.
 void ConfirmOwner(QWidget& window);
 
-} // namespace vorla::platform
+} // namespace vorla::qt

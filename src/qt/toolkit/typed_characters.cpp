@@ -5,7 +5,7 @@
 
 #include <QKeyEvent>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 bool IsDialogKey(int key) {
@@ -88,4 +88,4 @@ TTypedCharacters TypedCharacters(const QKeyEvent& event) {
     return TypedCharacters(event.key(), event.modifiers(), event.text());
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

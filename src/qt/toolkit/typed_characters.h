@@ -7,7 +7,7 @@
 
 class QKeyEvent;
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 // What one key press types, as the key-press handlers of the windows see it: Windows-1252 codes,
 // one handler call per code.
@@ -35,4 +35,4 @@ struct TTypedCharacters {
 TTypedCharacters TypedCharacters(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 TTypedCharacters TypedCharacters(const QKeyEvent& event);
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <array>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 // Unicode characters of the codes 80 to 9F; the rest of the 256 codes are Latin-1.
@@ -65,4 +65,4 @@ std::string ToWin1252(QStringView text) {
     return result;
 }
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -9,7 +9,7 @@
 // Conversion between the program's text (single-byte Windows-1252 strings, as the rules hold
 // it) and Qt's Unicode strings. This is the one place where the two meet: the windows convert
 // every text they show or read through these functions.
-namespace vorla::platform {
+namespace vorla::qt {
 
 // The Unicode character of a Windows-1252 code. Codes 80-9F are the Windows-1252 signs and
 // letters (80 is the euro sign); the five codes that Windows-1252 leaves undefined (81, 8D, 8F,
@@ -32,4 +32,4 @@ std::string ToWin1252(QStringView text);
 // The byte that stands in for a character without a Windows-1252 code.
 inline constexpr char SubstituteCode = '?';
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -19,7 +19,7 @@
 #include <xcb/xcb.h>
 #endif
 
-namespace vorla::platform {
+namespace vorla::qt {
 
 #ifdef VORLA_WITH_X11
 namespace {
@@ -187,4 +187,4 @@ void SetTaskbarName(QWidget&, const QString&) {}
 
 #endif
 
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -9,7 +9,7 @@ class QWindow;
 
 // What the program asks of an X11 desktop beyond what Qt says for it. Each does nothing on
 // another platform (Qt's offscreen one, Wayland) or in a build without X11.
-namespace vorla::platform {
+namespace vorla::qt {
 
 // Asks the X server to send a held key's auto-repeat as presses only, without the release
 // before each (XKB's detectable auto-repeat), so that a key's release is its real release.
@@ -34,4 +34,4 @@ void SetTransientFor(QWidget& window, const QWindow* owner);
 // caption bar does not show.
 void SetTaskbarName(QWidget& window, const QString& name);
 
-} // namespace vorla::platform
+} // namespace vorla::qt

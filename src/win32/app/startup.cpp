@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/app/startup.h"
 
+#include "layout/vocabulary.h"
 #include "rules/handlers.h"
 #include "win32/forms/game_window.h"
 #include "win32/forms/proposal_dialog.h"
 #include "win32/forms/title_window.h"
 #include "win32/toolkit/application.h"
 #include "win32/toolkit/dpi.h"
-#include "win32/toolkit/message_boxes.h"
+#include "win32/toolkit/error_box.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -40,7 +40,7 @@ TButton* MakeButton(TForm& form, const layout::TControl& control) {
         button->SetDefault(true);
     }
     button->Cancel = control.Cancel;
-    button->ModalResult = static_cast<TModalResult>(control.ModalResult);
+    button->ModalResult = control.ModalResult;
     return button;
 }
 
@@ -100,11 +100,8 @@ TFontRef ToFont(const layout::TFont& font) {
 }
 
 TFormFrame FrameOf(const layout::TForm& description) {
-    return {.Border = description.BorderStyle == layout::TBorderStyle::None ? TBorderStyle::None
-                                                                            : TBorderStyle::Single,
-            .Icons = {.SystemMenu = description.BorderIcons.SystemMenu,
-                      .Minimize = description.BorderIcons.Minimize,
-                      .Maximize = description.BorderIcons.Maximize},
+    return {.Border = description.BorderStyle,
+            .Icons = description.BorderIcons,
             .ClientWidth = description.ClientWidth,
             .ClientHeight = description.ClientHeight,
             .ProgramIcon = description.ProgramIcon};

@@ -92,7 +92,8 @@ void TForm2::FormPaint(HDC dc) {
     LoadTile();
     const std::vector<TDrawCommand> commands = GamePaint(
         ClientWidth(), ClientHeight(), Image1->Width(), Image1->Height(), game_.MissCount());
-    Canvas.Replay(dc, commands, &Image1->Picture());
+    canvas_.SetDpi(Dpi());
+    canvas_.Replay(dc, commands, &Image1->Picture());
 }
 
 void TForm2::ShowPattern(const std::string& text) {
@@ -125,7 +126,8 @@ void TForm2::RepaintGame() {
 void TForm2::DrawFigure() {
     DrawNow([this](HDC dc) {
         const std::vector<TDrawCommand> figure = DrawGallows(game_.MissCount());
-        Canvas.Replay(dc, figure);
+        canvas_.SetDpi(Dpi());
+        canvas_.Replay(dc, figure);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "rules/game.h"
 #include "rules/game_view.h"
+#include "win32/forms/canvas.h"
 #include "win32/forms/form_builder.h"
 #include "win32/toolkit/form.h"
 #include "win32/toolkit/spoken.h"
@@ -67,6 +68,8 @@ private:
     // where the window says what happens.
     std::array<TSpokenText*, static_cast<std::size_t>(TGamePart::Figure) + 1> spoken_{};
     TAnnouncer* announcer_ = nullptr;
+    // Pen, brush and current point of the window's drawing, kept between paints.
+    TCanvas canvas_;
     TGame game_;
     bool tileTried_ = false;
 };

@@ -5,7 +5,7 @@
 #include "runtime/random.h"
 #include "win32/forms/form_builder.h"
 #include "win32/forms/game_window.h"
-#include "win32/toolkit/message_boxes.h"
+#include "win32/toolkit/error_box.h"
 
 namespace vorla::win32 {
 

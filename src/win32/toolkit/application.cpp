@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/toolkit/application.h"
 
+#include "win32/toolkit/error_box.h"
 #include "win32/toolkit/key_gate.h"
-#include "win32/toolkit/message_boxes.h"
 #include "win32/toolkit/text.h"
 
 #include <stdexcept>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/toolkit/controls.h"
 
-#include "win32/toolkit/message_boxes.h"
+#include "win32/toolkit/error_box.h"
 #include "win32/toolkit/text.h"
 
 #include <algorithm>

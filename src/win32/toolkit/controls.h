@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "layout/vocabulary.h"
 #include "win32/toolkit/fonts.h"
-#include "win32/toolkit/modal_result.h"
 #include "win32/toolkit/pictures.h"
 
 #include <functional>

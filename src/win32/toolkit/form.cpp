@@ -2,7 +2,7 @@
 #include "win32/toolkit/form.h"
 
 #include "win32/toolkit/dpi.h"
-#include "win32/toolkit/message_boxes.h"
+#include "win32/toolkit/error_box.h"
 #include "win32/toolkit/owner_window.h"
 #include "win32/toolkit/placement.h"
 #include "win32/toolkit/spoken.h"
@@ -115,7 +115,6 @@ void TForm::CreateHandle() {
     // Made at the system's DPI, centred on the player's monitor, then laid out again at that
     // monitor's DPI where it differs.
     dpi_ = SystemDpi();
-    Canvas.SetDpi(dpi_);
     const RECT bounds = FrameRect(dpi_);
     const int width = bounds.right - bounds.left;
     const int height = bounds.bottom - bounds.top;
@@ -321,7 +320,6 @@ void TForm::SetClientSize(int width, int height) {
 
 void TForm::ApplyDpi(int dpi, const RECT* suggested) {
     dpi_ = dpi;
-    Canvas.SetDpi(dpi);
     if (suggested != nullptr) {
         SetWindowPos(handle_, nullptr, suggested->left, suggested->top,
                      suggested->right - suggested->left, suggested->bottom - suggested->top,

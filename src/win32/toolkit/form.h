@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "win32/toolkit/canvas.h"
+#include "layout/vocabulary.h"
 #include "win32/toolkit/controls.h"
-#include "win32/toolkit/modal_result.h"
 
 #include <functional>
 #include <memory>
@@ -15,19 +14,6 @@
 #include <windows.h>
 
 namespace vorla::win32 {
-
-// Frame of a form.
-enum class TBorderStyle {
-    None,   // no frame and no caption bar: cannot be moved or resized by the user
-    Single, // a fixed frame with a caption bar: cannot be resized
-};
-
-// Boxes of a framed form's caption bar.
-struct TBorderIcons {
-    bool SystemMenu = true; // the system menu and the close box
-    bool Minimize = true;
-    bool Maximize = true;
-};
 
 // How a form's window is made: its frame, the size of its client area (none: 320 x 240 pixels
 // for the whole window), and whether its caption bar shows the program icon (given by the
@@ -156,9 +142,6 @@ public:
     void Repaint();
     // Draws straight onto the form's surface, at once, over what it shows.
     void DrawNow(const std::function<void(HDC)>& draw);
-
-    // Pen, brush and current point of the form's drawing, kept between paints.
-    TCanvas Canvas;
 
     // Tab, Enter and Esc of a key message for a window of this form: true when the form took it.
     bool DialogKey(const MSG& message);

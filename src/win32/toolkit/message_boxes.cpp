@@ -59,21 +59,9 @@ void ShowMessage(std::string_view text) {
 }
 
 TModalResult MessageDlg(std::string_view text, TMessageKind kind) {
-    switch (kind) {
-    case TMessageKind::Error:
-        ShowMessageBox("Erreur", text, TMessageIcon::Stop);
-        break;
-    }
+    const TMessageLook look = MessageLook(kind);
+    ShowMessageBox(look.Caption, text, look.Icon);
     return mrOk;
-}
-
-void ShowException(std::exception_ptr error) noexcept {
-    try {
-        ShowMessageBox(TOwnerWindow::Title(), ExceptionText(std::move(error)), TMessageIcon::Stop);
-    } catch (...) {
-        // Showing the box failed (out of memory): nothing better is left than to go on.
-        std::fputs("Vorla: an error could not be shown\n", stderr);
-    }
 }
 
 } // namespace vorla::win32

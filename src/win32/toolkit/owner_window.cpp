@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "win32/toolkit/owner_window.h"
 
-#include "rules/handlers.h"
+#include "layout/vocabulary.h"
 #include "win32/toolkit/text.h"
 
 #include <algorithm>

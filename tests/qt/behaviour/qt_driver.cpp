@@ -161,11 +161,11 @@ TIcon IconOf(QMessageBox::Icon icon) {
 
 TBox BoxOf(const testing::CaughtBox& caught) {
     TBox box;
-    box.Caption = platform::ToWin1252(caught.Caption);
-    box.Text = platform::ToWin1252(caught.Text);
+    box.Caption = qt::ToWin1252(caught.Caption);
+    box.Text = qt::ToWin1252(caught.Text);
     box.Icon = IconOf(caught.Icon);
     for (const QString& button : caught.Buttons) {
-        box.Buttons.push_back(platform::ToWin1252(button));
+        box.Buttons.push_back(qt::ToWin1252(button));
     }
     return box;
 }
@@ -216,7 +216,7 @@ public:
         });
         WaitUntil("the title window or an error box of the start-up", [this] {
             return catcher_->Up() != nullptr ||
-                   (Form1 != nullptr && Form1->isVisible() && Form1->isActiveWindow());
+                   (qt::Form1 != nullptr && qt::Form1->isVisible() && qt::Form1->isActiveWindow());
         });
     }
 
@@ -229,7 +229,7 @@ public:
 
     void Type(std::string_view text) override {
         for (const char byte : text) {
-            TypeCharacter(platform::FromWin1252(std::string_view(&byte, 1)));
+            TypeCharacter(qt::FromWin1252(std::string_view(&byte, 1)));
         }
     }
 
@@ -279,7 +279,7 @@ public:
 
     void Paste(std::string_view text) override {
         calls_.Call("paste", [words = std::string(text)] {
-            QApplication::clipboard()->setText(platform::FromWin1252(words));
+            QApplication::clipboard()->setText(qt::FromWin1252(words));
             Stroke(Qt::Key_Insert, Qt::ShiftModifier, QString());
         });
     }
@@ -414,7 +414,7 @@ public:
 
     TGameState Game() override {
         return calls_.Ask<TGameState>("read the game", [this] {
-            const TForm2* window = static_cast<TForm2*>(Form(TWindow::Game));
+            const qt::TForm2* window = static_cast<qt::TForm2*>(Form(TWindow::Game));
             const TGameSnapshot game(window->GameForTests());
             return TGameState{game.Question, game.Score,   game.Misses,
                               game.Word,     game.Pattern, game.Tried};
@@ -434,15 +434,15 @@ private:
                 const TSetup setup = *programSetup_;
                 programSetup_.reset();
                 const TSetupResources resources(setup);
-                const std::function<void()> seeding = TForm1::SeedGenerator;
+                const std::function<void()> seeding = qt::TForm1::SeedGenerator;
                 if (setup.Seed) {
-                    TForm1::SeedGenerator = [seeding, seed = *setup.Seed] {
+                    qt::TForm1::SeedGenerator = [seeding, seed = *setup.Seed] {
                         seeding();
                         RandSeed(seed);
                     };
                 }
-                const int exitCode = RunApplication();
-                TForm1::SeedGenerator = seeding;
+                const int exitCode = qt::RunApplication();
+                qt::TForm1::SeedGenerator = seeding;
                 program_ = false;
                 result_ = exitCode;
                 continue;
@@ -521,9 +521,8 @@ private:
             if (setup.Seed) {
                 RandSeed(*setup.Seed);
             }
-            platform::TForm& form = shown == TWindow::Game
-                                        ? static_cast<platform::TForm&>(rig_->Window)
-                                        : static_cast<platform::TForm&>(rig_->Dialog);
+            qt::TForm& form = shown == TWindow::Game ? static_cast<qt::TForm&>(rig_->Window)
+                                                     : static_cast<qt::TForm&>(rig_->Dialog);
             result_ = form.ShowModal();
         });
     }
@@ -532,11 +531,11 @@ private:
         if (program_ || rig_ == nullptr) {
             switch (window) {
             case TWindow::Title:
-                return Form1;
+                return qt::Form1;
             case TWindow::Game:
-                return Form2;
+                return qt::Form2;
             case TWindow::Proposal:
-                return Form3;
+                return qt::Form3;
             }
             return nullptr;
         }
@@ -563,17 +562,17 @@ private:
         QWidget* form = Form(window);
         switch (window) {
         case TWindow::Title: {
-            auto* title = static_cast<TForm1*>(form);
+            auto* title = static_cast<qt::TForm1*>(form);
             return {
                 {"Image1", title->Image1}, {"Label1", title->Label1}, {"Button1", title->Button1}};
         }
         case TWindow::Game: {
-            auto* game = static_cast<TForm2*>(form);
+            auto* game = static_cast<qt::TForm2*>(form);
             return {{"Label1", game->Label1}, {"Label2", game->Label2},   {"Label3", game->Label3},
                     {"Label4", game->Label4}, {"Button1", game->Button1}, {"Image1", game->Image1}};
         }
         case TWindow::Proposal: {
-            auto* dialog = static_cast<TForm3*>(form);
+            auto* dialog = static_cast<qt::TForm3*>(form);
             return {{"Label1", dialog->Label1},
                     {"Edit1", dialog->Edit1},
                     {"BitBtn1", dialog->BitBtn1},
@@ -594,13 +593,13 @@ private:
 
     static std::string TextOf(const QObject* control) {
         if (const auto* label = qobject_cast<const QLabel*>(control)) {
-            return platform::ToWin1252(label->text());
+            return qt::ToWin1252(label->text());
         }
         if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-            return platform::ToWin1252(button->text());
+            return qt::ToWin1252(button->text());
         }
         if (const auto* field = qobject_cast<const QLineEdit*>(control)) {
-            return platform::ToWin1252(field->text());
+            return qt::ToWin1252(field->text());
         }
         Fail("that control shows no text");
     }

@@ -35,7 +35,6 @@ namespace {
 // scenarios (tests/behaviour) on both front ends; here, where it shows and how it looks, and the
 // paste of the field's own context menu.
 
-using platform::mrOk;
 using testing::ModalRun;
 using testing::PressKey;
 using testing::TypeText;
@@ -51,7 +50,7 @@ protected:
         return testing::RunModal(dialog, whileShown);
     }
 
-    TForm3 dialog;
+    qt::TForm3 dialog;
 };
 
 // ---- Showing ----
@@ -76,7 +75,7 @@ TEST_F(ProposalDialogTest, LayoutIsAsDesigned) {
     testing::ExpectLaidOut(dialog, dialog.Controls(), layout::ProposalDialog);
     // The font is the dialog's, and its controls', from its first showing on.
     Show([&] { testing::ExpectLaidOut(dialog, dialog.Controls(), layout::ProposalDialog); });
-    EXPECT_EQ(dialog.font(), platform::WindowFont());
+    EXPECT_EQ(dialog.font(), qt::WindowFont());
 }
 
 // A screen reader calls the dialog, which shows no caption, for what it is, and the field by
@@ -84,13 +83,13 @@ TEST_F(ProposalDialogTest, LayoutIsAsDesigned) {
 TEST_F(ProposalDialogTest, IsNamedForWhatItIsAndItsFieldByItsLabel) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&dialog);
     ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(platform::ToWin1252(accessible->text(QAccessible::Name)), "Proposer un mot");
+    EXPECT_EQ(qt::ToWin1252(accessible->text(QAccessible::Name)), "Proposer un mot");
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Form3"));
     QAccessibleInterface* field = QAccessible::queryAccessibleInterface(dialog.Edit1);
     ASSERT_NE(field, nullptr);
     std::vector<std::string> labels;
     for (const auto& [label, relation] : field->relations(QAccessible::Label)) {
-        labels.push_back(platform::ToWin1252(label->text(QAccessible::Name)));
+        labels.push_back(qt::ToWin1252(label->text(QAccessible::Name)));
     }
     EXPECT_EQ(labels, std::vector<std::string>{"Proposition"});
 }
@@ -149,7 +148,7 @@ TEST_P(ProposalPaste, ByTheMenuKeepsWhatTypingTheTextWouldHaveKept) {
     const auto run = Show([&] {
         TypeText(GetParam().typed);
         PasteByMenu(dialog.Edit1);
-        field = platform::ToWin1252(dialog.Edit1->text());
+        field = qt::ToWin1252(dialog.Edit1->text());
         QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
     });
     EXPECT_EQ(field, GetParam().field);
@@ -180,7 +179,7 @@ TEST(ProposalDialogGlyphs, ButtonsShowTheirGlyphsLeftOfTheirCaptions) {
     const ScopedResource cancelGlyph(
         "BBCANCEL", ResourceType::Bitmap,
         std::string_view(cancel.constData(), static_cast<std::size_t>(cancel.size())));
-    TForm3 dialog;
+    qt::TForm3 dialog;
     ASSERT_FALSE(dialog.BitBtn1->icon().isNull());
     ASSERT_FALSE(dialog.BitBtn2->icon().isNull());
     EXPECT_EQ(dialog.BitBtn1->iconSize(), QSize(18, 18));
@@ -216,7 +215,7 @@ TEST(ProposalDialogGlyphs, GlyphSitsFourPixelsLeftOfTheCaptionThePairCentred) {
     const ScopedResource cancelGlyph(
         "BBCANCEL", ResourceType::Bitmap,
         std::string_view(strip.constData(), static_cast<std::size_t>(strip.size())));
-    TForm3 dialog;
+    qt::TForm3 dialog;
     std::vector<QImage> buttons;
     testing::RunModal(dialog, [&] {
         buttons = {testing::GrabImage(dialog.BitBtn1), testing::GrabImage(dialog.BitBtn2)};
@@ -255,7 +254,7 @@ TEST(ProposalDialogGlyphs, GlyphSitsFourPixelsLeftOfTheCaptionThePairCentred) {
 TEST(ProposalDialogGlyphs, MissingGlyphsGiveButtonsWithoutGlyphs) {
     const ScopedMissingResource noOk("BBOK", ResourceType::Bitmap);
     const ScopedMissingResource noCancel("BBCANCEL", ResourceType::Bitmap);
-    TForm3 dialog;
+    qt::TForm3 dialog;
     EXPECT_TRUE(dialog.BitBtn1->icon().isNull());
     EXPECT_TRUE(dialog.BitBtn2->icon().isNull());
     const auto run = testing::RunModal(dialog, [&] {

@@ -10,12 +10,12 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    vorla::platform::ApplySystemStyle();
-    vorla::platform::TGuardedApplication qt(argc, argv);
-    vorla::platform::TApplication application;
-    application.CreateForm(vorla::Form3);
-    while (vorla::Form3->ShowModal() == vorla::platform::mrOk) {
-        const QByteArray shown = vorla::platform::FromWin1252(vorla::Proposal).toUtf8();
+    vorla::qt::ApplySystemStyle();
+    vorla::qt::TGuardedApplication qt(argc, argv);
+    vorla::qt::TApplication application;
+    application.CreateForm(vorla::qt::Form3);
+    while (vorla::qt::Form3->ShowModal() == vorla::mrOk) {
+        const QByteArray shown = vorla::qt::FromWin1252(vorla::Proposal).toUtf8();
         std::printf("Proposal: [%s]\n", shown.constData());
         std::fflush(stdout);
     }

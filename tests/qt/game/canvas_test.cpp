@@ -22,7 +22,7 @@ protected:
     QColor At(int x, int y) const { return image.pixelColor(x, y); }
 
     QImage image = MakeImage();
-    TCanvas canvas;
+    qt::TCanvas canvas;
 
 private:
     static QImage MakeImage() {

@@ -17,28 +17,28 @@ namespace vorla::testing {
 GameRig::GameRig(std::string_view words)
     : list_("LISTE", ResourceType::RCData, words) {
     RandSeed(20240601);
-    Form3 = &Dialog;
+    qt::Form3 = &Dialog;
     Window.RunOnCreate();
 }
 
 GameRig::~GameRig() {
-    Form3 = nullptr;
+    qt::Form3 = nullptr;
 }
 
 std::string GameRig::Pattern() const {
-    return platform::ToWin1252(Window.Label1->text());
+    return qt::ToWin1252(Window.Label1->text());
 }
 
 std::string GameRig::Question() const {
-    return platform::ToWin1252(Window.Label2->text());
+    return qt::ToWin1252(Window.Label2->text());
 }
 
 std::string GameRig::Score() const {
-    return platform::ToWin1252(Window.Label3->text());
+    return qt::ToWin1252(Window.Label3->text());
 }
 
 std::string GameRig::Tried() const {
-    return platform::ToWin1252(Window.Label4->text());
+    return qt::ToWin1252(Window.Label4->text());
 }
 
 QImage ScreenImage(QWidget* window) {

@@ -35,8 +35,8 @@ private:
     ScopedResource list_; // in place before the window's FormCreate reads it
 
 public:
-    TForm3 Dialog;
-    TForm2 Window;
+    qt::TForm3 Dialog;
+    qt::TForm2 Window;
 };
 
 // Eleven letters that ZOO, the rig's word, does not hold: each one is a miss.

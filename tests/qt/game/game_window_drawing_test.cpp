@@ -157,7 +157,7 @@ TEST(GameDrawing, BackgroundIsTheTileRepeatedFromTheTopLeftCorner) {
     QImage shown;
     testing::RunModal(rig.Window, [&] { shown = ScreenImage(&rig.Window); });
     const QImage tile =
-        platform::LoadPicture("FOND", ResourceType::RCData).convertToFormat(QImage::Format_RGB32);
+        qt::LoadPicture("FOND", ResourceType::RCData).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(tile.size(), QSize(130, 129));
     for (const QPoint& at : {QPoint(0, 0), QPoint(129, 128), QPoint(130, 0), QPoint(300, 20),
                              QPoint(687, 445), QPoint(10, 440), QPoint(680, 5)}) {

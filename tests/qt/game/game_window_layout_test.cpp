@@ -25,7 +25,7 @@ using testing::ModalBoxCatcher;
 
 TEST(GameWindowLayout, WindowAndControlsAreAsDescribed) {
     GameRig rig;
-    const TForm2& window = rig.Window;
+    const qt::TForm2& window = rig.Window;
     // The labels of a hidden window take their sizes when it is shown (platform/controls.h).
     testing::SizeLabels(window.Controls(), layout::GameWindow);
     // The stored captions, never seen by the player, give the labels their first sizes.
@@ -68,7 +68,7 @@ TEST(GameWindowLayout, OpeningShowsTheFirstQuestionWithTheButtonFocused) {
          {rig.Window.Label1, rig.Window.Label2, rig.Window.Label3, rig.Window.Label4}) {
         EXPECT_EQ(label->size(), label->sizeHint()) << label->text().toStdString();
     }
-    EXPECT_EQ(run.Result, platform::mrCancel);
+    EXPECT_EQ(run.Result, mrCancel);
 }
 
 TEST(GameWindowLayout, IsCentredTheFirstTimeThenShownWhereItWas) {
@@ -90,7 +90,7 @@ TEST(GameWindowLayout, IsCentredTheFirstTimeThenShownWhereItWas) {
 
 TEST(GameWindowCreation, LoadsTheWordListWhenCreated) {
     const ScopedResource list("LISTE", ResourceType::RCData, "ZOO\r\nARBRE\r\nY\r\n");
-    TForm2 window;
+    qt::TForm2 window;
     window.RunOnCreate();
     EXPECT_EQ(WordList.WordCount(), 3);
     EXPECT_EQ(WordList.WordAt(1), "ARBRE");
@@ -99,19 +99,19 @@ TEST(GameWindowCreation, LoadsTheWordListWhenCreated) {
 TEST(GameWindowCreation, TheApplicationCreatesItAndItsCreationLoadsTheList) {
     const ScopedResource list("LISTE", ResourceType::RCData, "ZOO\r\nY\r\n");
     {
-        platform::TApplication application;
-        application.CreateForm(Form2);
-        ASSERT_NE(Form2, nullptr);
-        EXPECT_FALSE(Form2->isVisible());
+        qt::TApplication application;
+        application.CreateForm(qt::Form2);
+        ASSERT_NE(qt::Form2, nullptr);
+        EXPECT_FALSE(qt::Form2->isVisible());
         EXPECT_EQ(WordList.WordCount(), 2);
     }
-    Form2 = nullptr;
+    qt::Form2 = nullptr;
 }
 
 TEST(GameWindowCreation, MissingWordListGivesTheErrorBoxAndTheWindowAllTheSame) {
     const ScopedMissingResource noList("LISTE", ResourceType::RCData);
     ModalBoxCatcher catcher;
-    TForm2 window;
+    qt::TForm2 window;
     window.RunOnCreate();
     ExpectOneErrorBox(catcher, QStringLiteral("Ressource LISTE non trouvée"));
     EXPECT_FALSE(window.isVisible());
@@ -123,7 +123,7 @@ TEST(GameWindowCreation, EmptyWordListGivesAnErrorAtOpeningAndTheWindowStillClos
     WordList = TWordList();
     const ScopedMissingResource noList("LISTE", ResourceType::RCData);
     ModalBoxCatcher catcher;
-    TForm2 window;
+    qt::TForm2 window;
     window.RunOnCreate();
     bool typedWithoutEffect = false;
     const auto run = testing::RunModal(window, [&] {
@@ -131,7 +131,7 @@ TEST(GameWindowCreation, EmptyWordListGivesAnErrorAtOpeningAndTheWindowStillClos
         typedWithoutEffect = window.GameForTests().TriedText().empty();
     });
     EXPECT_TRUE(typedWithoutEffect);
-    EXPECT_EQ(run.Result, platform::mrCancel);
+    EXPECT_EQ(run.Result, mrCancel);
     ASSERT_EQ(catcher.Boxes().size(), 2u); // the missing list, then the empty one
     EXPECT_EQ(catcher.Boxes()[1].Icon, QMessageBox::Critical);
     EXPECT_EQ(window.Label2->text(), QStringLiteral("Question n°1"));

@@ -20,7 +20,6 @@ namespace {
 // What the game window does as the player plays is played by the behaviour scenarios
 // (tests/behaviour) on both front ends; here, what only the Qt window's handlers and labels show.
 
-using platform::mrNone;
 using testing::GameRig;
 using testing::ModalBoxCatcher;
 using testing::PressKey;
@@ -69,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, GameKeyHandler,
 
 TEST(GamePlay, WithoutADialogTheButtonDoesNothing) {
     GameRig rig;
-    Form3 = nullptr;
+    qt::Form3 = nullptr;
     bool stillOpen = false;
     testing::RunModal(rig.Window, [&] {
         PressKey(Qt::Key_Return);

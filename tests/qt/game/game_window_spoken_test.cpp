@@ -26,7 +26,7 @@ using testing::TypeText;
 
 std::string SpokenName(QObject* object) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
-    return accessible != nullptr ? platform::ToWin1252(accessible->text(QAccessible::Name)) : "";
+    return accessible != nullptr ? qt::ToWin1252(accessible->text(QAccessible::Name)) : "";
 }
 
 // The names of the window's children that have no text of their own on the screen.
@@ -38,7 +38,7 @@ std::vector<std::string> UnseenParts(QWidget& window) {
         auto* label = qobject_cast<QLabel*>(child->object());
         if (label != nullptr && label->size().isEmpty() &&
             child->role() != QAccessible::Notification) {
-            names.push_back(platform::ToWin1252(child->text(QAccessible::Name)));
+            names.push_back(qt::ToWin1252(child->text(QAccessible::Name)));
         }
     }
     return names;
@@ -60,7 +60,7 @@ protected:
         if (event->type() == QEvent::Show) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(watched);
             if (accessible != nullptr && accessible->role() == QAccessible::Notification) {
-                heard.push_back(platform::ToWin1252(accessible->text(QAccessible::Name)));
+                heard.push_back(qt::ToWin1252(accessible->text(QAccessible::Name)));
             }
         }
         return false;

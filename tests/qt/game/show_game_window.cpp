@@ -15,17 +15,17 @@
 
 int main(int argc, char** argv) {
     const char* shot = argc == 3 && std::strcmp(argv[1], "--shot") == 0 ? argv[2] : nullptr;
-    vorla::platform::ApplySystemStyle();
-    vorla::platform::TGuardedApplication qt(argc, argv);
-    vorla::platform::TApplication application;
-    application.CreateForm(vorla::Form2);
-    application.CreateForm(vorla::Form3);
+    vorla::qt::ApplySystemStyle();
+    vorla::qt::TGuardedApplication qt(argc, argv);
+    vorla::qt::TApplication application;
+    application.CreateForm(vorla::qt::Form2);
+    application.CreateForm(vorla::qt::Form3);
     vorla::Randomize();
 
     if (shot != nullptr) {
         bool saved = false;
         QTimer::singleShot(100, [&] {
-            vorla::TForm2& window = *vorla::Form2;
+            vorla::qt::TForm2& window = *vorla::qt::Form2;
             const std::string& word = window.GameForTests().CurrentWord();
             int misses = 0;
             for (char letter = 'A'; letter <= 'Z' && misses < 7; ++letter) {
@@ -39,11 +39,11 @@ int main(int argc, char** argv) {
             saved = window.grab().save(QString::fromLocal8Bit(shot));
             window.close();
         });
-        vorla::Form2->ShowModal();
+        vorla::qt::Form2->ShowModal();
         return saved ? 0 : 1;
     }
 
-    while (vorla::Form2->ShowModal() == vorla::platform::mrOk) {
+    while (vorla::qt::Form2->ShowModal() == vorla::mrOk) {
         std::puts("Game over");
         std::fflush(stdout);
     }

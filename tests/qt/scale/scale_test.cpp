@@ -38,7 +38,7 @@ TEST(ScaledScreen, RunsScaled) {
 }
 
 TEST(ScaledScreen, WindowsKeepTheirLayoutInProportion) {
-    TForm1 title;
+    qt::TForm1 title;
     testing::GameRig rig;
     for (QWidget* window : {static_cast<QWidget*>(&title), static_cast<QWidget*>(&rig.Window),
                             static_cast<QWidget*>(&rig.Dialog)}) {
@@ -58,12 +58,12 @@ TEST(ScaledScreen, WindowsKeepTheirLayoutInProportion) {
 // The figure and the tiles drawn at the screen's scale lie where the same drawing at 96 dots per
 // inch puts them, scaled: every stroke pixel has a stroke within a pixel of its scaled place.
 TEST(ScaledScreen, FigureStrokesStayWhereTheyBelongScaled) {
-    const QPixmap tile = QPixmap::fromImage(platform::LoadPicture("FOND", ResourceType::RCData));
+    const QPixmap tile = QPixmap::fromImage(qt::LoadPicture("FOND", ResourceType::RCData));
     const auto draw = [&](qreal scale) {
         QPixmap surface((QSizeF(688, 446) * scale).toSize());
         surface.setDevicePixelRatio(scale);
         QPainter painter(&surface);
-        TCanvas canvas;
+        qt::TCanvas canvas;
         canvas.Replay(painter, TileBackground(688, 446, tile.width(), tile.height()), tile);
         canvas.Replay(painter, DrawGallows(TGame::MaxMisses));
         painter.end();
@@ -112,14 +112,14 @@ TEST(ScaledScreen, FigureStrokesStayWhereTheyBelongScaled) {
 // The tiles cover the whole window at every scale: no pixel of the ground under them shows, not
 // even where a tile's edge falls inside a pixel (at 1.25, 2 x 129 x 1.25 = 322.5).
 TEST(ScaledScreen, TilesCoverEveryPixel) {
-    const QPixmap tile = QPixmap::fromImage(platform::LoadPicture("FOND", ResourceType::RCData));
+    const QPixmap tile = QPixmap::fromImage(qt::LoadPicture("FOND", ResourceType::RCData));
     ASSERT_FALSE(tile.isNull());
     const QColor ground(255, 0, 255); // a colour the tile does not hold
     QPixmap surface((QSizeF(688, 446) * Scale()).toSize());
     surface.setDevicePixelRatio(Scale());
     surface.fill(ground);
     QPainter painter(&surface);
-    TCanvas canvas;
+    qt::TCanvas canvas;
     canvas.Replay(painter, TileBackground(688, 446, tile.width(), tile.height()), tile);
     painter.end();
     const QImage shown = surface.toImage().convertToFormat(QImage::Format_RGB32);
@@ -172,13 +172,13 @@ QRect DeviceRect(const QRect& logical) {
 }
 
 TEST(ScaledScreen, PicturesStaySharp) {
-    TForm1 title;
+    qt::TForm1 title;
     title.FormShow();
-    const QImage picture = platform::LoadPicture("TITRE", ResourceType::RCData);
+    const QImage picture = qt::LoadPicture("TITRE", ResourceType::RCData);
     ExpectSharp(Render(title), DeviceRect(QRect(0, 0, 241, 249)), picture);
 
     testing::GameRig rig;
-    const QImage tile = platform::LoadPicture("FOND", ResourceType::RCData);
+    const QImage tile = qt::LoadPicture("FOND", ResourceType::RCData);
     // The first tile, away from the figure.
     ExpectSharp(Render(rig.Window), DeviceRect(QRect(0, 0, 130, 20)), tile);
 }
@@ -224,7 +224,7 @@ TEST(ScaledScreen, NoTextIsClipped) {
     const auto dark = [](QRgb p) {
         return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100;
     };
-    TForm1 title;
+    qt::TForm1 title;
     title.show(); // as the player sees it: a hidden window's labels are sized when it is shown
     ExpectNotClipped(*title.Label1, red, "VORLA");
     ExpectCaptionFits(*title.Button1);

@@ -29,7 +29,7 @@ void ExpectFont(const QFont& shown, const layout::TFont& described) {
     EXPECT_EQ(shown.pixelSize(), described.Height);
     EXPECT_EQ(shown.bold(), described.Bold);
     // The face named, or the one that stands in for it here.
-    const QFont expected = platform::MakeFont(described.Name, described.Height, described.Bold);
+    const QFont expected = qt::MakeFont(described.Name, described.Height, described.Bold);
     EXPECT_EQ(shown, expected) << shown.toString().toStdString() << " instead of "
                                << expected.toString().toStdString();
 }
@@ -37,30 +37,30 @@ void ExpectFont(const QFont& shown, const layout::TFont& described) {
 bool OfKind(QWidget* widget, TControlKind kind) {
     switch (kind) {
     case TControlKind::Label:
-        return dynamic_cast<platform::TLabel*>(widget) != nullptr;
+        return dynamic_cast<qt::TLabel*>(widget) != nullptr;
     case TControlKind::Button:
         return dynamic_cast<QPushButton*>(widget) != nullptr &&
-               dynamic_cast<platform::TBitBtn*>(widget) == nullptr;
+               dynamic_cast<qt::TBitBtn*>(widget) == nullptr;
     case TControlKind::BitBtn:
-        return dynamic_cast<platform::TBitBtn*>(widget) != nullptr;
+        return dynamic_cast<qt::TBitBtn*>(widget) != nullptr;
     case TControlKind::Edit:
         return dynamic_cast<QLineEdit*>(widget) != nullptr;
     case TControlKind::Shape:
-        return dynamic_cast<platform::TShape*>(widget) != nullptr;
+        return dynamic_cast<qt::TShape*>(widget) != nullptr;
     case TControlKind::Image:
         return dynamic_cast<QLabel*>(widget) != nullptr;
     }
     return false;
 }
 
-void ExpectFrame(const platform::TForm& form, const layout::TForm& description) {
-    EXPECT_EQ(platform::ToWin1252(form.windowTitle()), description.Caption);
+void ExpectFrame(const qt::TForm& form, const layout::TForm& description) {
+    EXPECT_EQ(qt::ToWin1252(form.windowTitle()), description.Caption);
     const QSize client(description.ClientWidth, description.ClientHeight);
     EXPECT_EQ(form.size(), client);
     EXPECT_EQ(form.minimumSize(), client); // fixed: the user cannot resize it
     EXPECT_EQ(form.maximumSize(), client);
     const Qt::WindowFlags flags = form.windowFlags();
-    if (description.BorderStyle == layout::TBorderStyle::None) {
+    if (description.BorderStyle == TBorderStyle::None) {
         EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
     } else {
         EXPECT_FALSE(flags.testFlag(Qt::FramelessWindowHint));
@@ -74,7 +74,7 @@ void ExpectFrame(const platform::TForm& form, const layout::TForm& description) 
     EXPECT_EQ(form.palette().color(QPalette::Window), ColorOf(colour));
 }
 
-void ExpectControl(const platform::TForm& form, QWidget* widget, const layout::TForm& description,
+void ExpectControl(const qt::TForm& form, QWidget* widget, const layout::TForm& description,
                    const layout::TControl& control, bool formFontSet) {
     EXPECT_TRUE(OfKind(widget, control.Kind));
     EXPECT_EQ(widget->parentWidget(), &form);
@@ -101,7 +101,7 @@ void ExpectControl(const platform::TForm& form, QWidget* widget, const layout::T
     case TControlKind::BitBtn: {
         auto* button = static_cast<QPushButton*>(widget);
         EXPECT_EQ(button->geometry(), described);
-        EXPECT_EQ(platform::ToWin1252(button->text()), control.Caption);
+        EXPECT_EQ(qt::ToWin1252(button->text()), control.Caption);
         if (control.Default) {
             EXPECT_EQ(form.DefaultButton(), button);
             EXPECT_TRUE(button->isDefault());
@@ -136,7 +136,7 @@ void ExpectControl(const platform::TForm& form, QWidget* widget, const layout::T
     }
 }
 
-void ExpectTabOrder(const TBuiltControls& controls, const layout::TForm& description) {
+void ExpectTabOrder(const qt::TBuiltControls& controls, const layout::TForm& description) {
     std::vector<std::pair<int, QWidget*>> stops;
     for (const layout::TControl& control : description.Controls) {
         if (control.TabOrder >= 0) {
@@ -169,7 +169,7 @@ QColor ColorOf(const layout::TColor& color) {
     return QApplication::palette().color(QPalette::Window);
 }
 
-void ExpectLaidOut(const platform::TForm& form, const TBuiltControls& controls,
+void ExpectLaidOut(const qt::TForm& form, const qt::TBuiltControls& controls,
                    const layout::TForm& description) {
     SCOPED_TRACE(std::string(description.Name));
     ExpectFrame(form, description);
@@ -186,7 +186,7 @@ void ExpectLaidOut(const platform::TForm& form, const TBuiltControls& controls,
     ExpectTabOrder(controls, description);
 }
 
-void SizeLabels(const TBuiltControls& controls, const layout::TForm& description) {
+void SizeLabels(const qt::TBuiltControls& controls, const layout::TForm& description) {
     for (const layout::TControl& control : description.Controls) {
         if (control.Kind == TControlKind::Label) {
             QShowEvent shown;

@@ -20,10 +20,10 @@ QColor ColorOf(const layout::TColor& color);
 // Expectations fail with the control's name. The form's font, and the fonts its controls take
 // from it, are checked once the form has its font (a form may take it when first shown). A
 // hidden form's labels take their sizes when it is shown: SizeLabels() does it beforehand.
-void ExpectLaidOut(const platform::TForm& form, const TBuiltControls& controls,
+void ExpectLaidOut(const qt::TForm& form, const qt::TBuiltControls& controls,
                    const layout::TForm& description);
 
 // Sizes the labels of a hidden form as its showing will.
-void SizeLabels(const TBuiltControls& controls, const layout::TForm& description);
+void SizeLabels(const qt::TBuiltControls& controls, const layout::TForm& description);
 
 } // namespace vorla::testing

@@ -25,19 +25,19 @@ void WhenActive::Poll() {
     }
 }
 
-WhenModal::WhenModal(platform::TForm& form, std::function<void()> action, TAfterActions after)
+WhenModal::WhenModal(qt::TForm& form, std::function<void()> action, TAfterActions after)
     : WhenActive([&form]() -> QWidget* { return form.IsModal() ? &form : nullptr; },
                  [&form, action = std::move(action), after] {
                      if (action) {
                          action();
                      }
                      if (after == TAfterActions::CloseIfOpen && form.IsModal() &&
-                         form.ModalResult() == platform::mrNone) {
+                         form.ModalResult() == mrNone) {
                          form.close();
                      }
                  }) {}
 
-ModalRun RunModal(platform::TForm& form, const std::function<void()>& whileShown) {
+ModalRun RunModal(qt::TForm& form, const std::function<void()>& whileShown) {
     ModalRun run;
     const WhenModal inside(
         form,
@@ -45,7 +45,7 @@ ModalRun RunModal(platform::TForm& form, const std::function<void()>& whileShown
             if (whileShown) {
                 whileShown();
             }
-            run.ClosedByActions = form.ModalResult() != platform::mrNone;
+            run.ClosedByActions = form.ModalResult() != mrNone;
         },
         TAfterActions::CloseIfOpen);
     run.Result = form.ShowModal();

@@ -46,13 +46,13 @@ enum class TAfterActions {
 // the form: a test presses the key that opens a modal form and acts inside it.
 class WhenModal : public WhenActive {
 public:
-    WhenModal(platform::TForm& form, std::function<void()> action,
+    WhenModal(qt::TForm& form, std::function<void()> action,
               TAfterActions after = TAfterActions::LeaveOpen);
 };
 
 // The outcome of showing a form modally in a test.
 struct ModalRun {
-    platform::TModalResult Result = platform::mrNone;
+    TModalResult Result = mrNone;
     // True when the test's actions closed the form (its ModalResult was set by the time they
     // returned); false when RunModal had to close it afterwards, by a close request.
     bool ClosedByActions = false;
@@ -60,6 +60,6 @@ struct ModalRun {
 
 // Shows `form` modally and runs `whileShown` inside its modal loop (see WhenModal); closes the
 // form if it is still open when `whileShown` returns (giving mrCancel).
-ModalRun RunModal(platform::TForm& form, const std::function<void()>& whileShown);
+ModalRun RunModal(qt::TForm& form, const std::function<void()>& whileShown);
 
 } // namespace vorla::testing

@@ -12,16 +12,18 @@ namespace vorla::testing {
 
 int RunProgramWith(const std::function<void()>& whileRunning) {
     const WhenActive titleShown(
-        []() -> QWidget* { return Form1 != nullptr && Form1->isVisible() ? Form1 : nullptr; },
+        []() -> QWidget* {
+            return qt::Form1 != nullptr && qt::Form1->isVisible() ? qt::Form1 : nullptr;
+        },
         [&] {
             if (whileRunning) {
                 whileRunning();
             }
-            if (Form1 != nullptr && Form1->isVisible()) {
-                Form1->close();
+            if (qt::Form1 != nullptr && qt::Form1->isVisible()) {
+                qt::Form1->close();
             }
         });
-    return RunApplication();
+    return qt::RunApplication();
 }
 
 QString TextOf(const QObject* control) {

@@ -38,11 +38,11 @@ TEST_P(CommandLine, DecidesAsTheFirstDecidingArgumentSays) {
     arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(HandleCommandLine(arguments, out, err), row.exitCode);
+    EXPECT_EQ(qt::HandleCommandLine(arguments, out, err), row.exitCode);
     EXPECT_EQ(FirstLine(out.str()), row.firstOutputLine);
     EXPECT_EQ(FirstLine(err.str()), row.firstErrorLine);
     if (row.exitCode == 2) {
-        EXPECT_EQ(err.str(), row.firstErrorLine + "\n" + UsageText());
+        EXPECT_EQ(err.str(), row.firstErrorLine + "\n" + qt::UsageText());
     }
 }
 
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::RowName{});
 
 TEST(CommandLine, UsageListsBothOptions) {
-    const std::string usage = UsageText();
+    const std::string usage = qt::UsageText();
     for (const char* option : {"-h, --help", "-v, --version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }

@@ -36,10 +36,10 @@ public:
     ~StartUpWitness() override { QCoreApplication::instance()->removeEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        Note(dynamic_cast<TForm1*>(watched), "Form1");
-        Note(dynamic_cast<TForm2*>(watched), "Form2");
-        Note(dynamic_cast<TForm3*>(watched), "Form3");
-        if (event->type() == QEvent::Show && dynamic_cast<TForm1*>(watched) != nullptr &&
+        Note(dynamic_cast<qt::TForm1*>(watched), "Form1");
+        Note(dynamic_cast<qt::TForm2*>(watched), "Form2");
+        Note(dynamic_cast<qt::TForm3*>(watched), "Form3");
+        if (event->type() == QEvent::Show && dynamic_cast<qt::TForm1*>(watched) != nullptr &&
             wordCountAtTitleShow < 0) {
             wordCountAtTitleShow = WordList.WordCount();
         }
@@ -70,9 +70,9 @@ TEST(StartUp, CreatesTheThreeWindowsInOrderAndLoadsTheListBeforeTheTitleShows) {
     bool mainWindowIsTitle = false;
     bool othersHidden = false;
     const int exitCode = RunProgramWith([&] {
-        mainWindowIsTitle = QApplication::activeWindow() == Form1;
-        othersHidden =
-            Form2 != nullptr && Form3 != nullptr && !Form2->isVisible() && !Form3->isVisible();
+        mainWindowIsTitle = QApplication::activeWindow() == qt::Form1;
+        othersHidden = qt::Form2 != nullptr && qt::Form3 != nullptr && !qt::Form2->isVisible() &&
+                       !qt::Form3->isVisible();
     });
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(witness.created, (std::vector<std::string>{"Form1", "Form2", "Form3"}));
@@ -80,7 +80,7 @@ TEST(StartUp, CreatesTheThreeWindowsInOrderAndLoadsTheListBeforeTheTitleShows) {
     EXPECT_TRUE(mainWindowIsTitle);
     EXPECT_TRUE(othersHidden);
     EXPECT_TRUE(catcher.Boxes().empty());
-    EXPECT_EQ(platform::ApplicationTitle(), "Vorla");
+    EXPECT_EQ(qt::ApplicationTitle(), "Vorla");
 }
 
 // The error boxes of a missing list or picture, and the program going on, are behaviour
@@ -100,20 +100,21 @@ TEST(StartUp, MissingTitlePictureLeavesThePictureEmpty) {
     const ScopedMissingResource noPicture("TITRE", ResourceType::RCData);
     ModalBoxCatcher catcher;
     bool pictureEmpty = false;
-    const int exitCode = RunProgramWith([&] { pictureEmpty = Form1->Image1->pixmap().isNull(); });
+    const int exitCode =
+        RunProgramWith([&] { pictureEmpty = qt::Form1->Image1->pixmap().isNull(); });
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(pictureEmpty);
     EXPECT_EQ(catcher.Boxes().size(), 1u);
 }
 
 TEST(StartUp, ClosingTheTitleWindowEndsTheRunWithExitCodeZero) {
-    QPointer<TForm1> title;
-    QPointer<TForm2> game;
+    QPointer<qt::TForm1> title;
+    QPointer<qt::TForm2> game;
     bool returnedAfterClose = false;
     const int exitCode = RunProgramWith([&] {
-        title = Form1;
-        game = Form2;
-        Form1->close();
+        title = qt::Form1;
+        game = qt::Form2;
+        qt::Form1->close();
         returnedAfterClose = true;
     });
     EXPECT_EQ(exitCode, 0);
@@ -121,9 +122,9 @@ TEST(StartUp, ClosingTheTitleWindowEndsTheRunWithExitCodeZero) {
     // The windows are destroyed with the run, and their references cleared.
     EXPECT_TRUE(title.isNull());
     EXPECT_TRUE(game.isNull());
-    EXPECT_EQ(Form1, nullptr);
-    EXPECT_EQ(Form2, nullptr);
-    EXPECT_EQ(Form3, nullptr);
+    EXPECT_EQ(qt::Form1, nullptr);
+    EXPECT_EQ(qt::Form2, nullptr);
+    EXPECT_EQ(qt::Form3, nullptr);
     EXPECT_EQ(WordList.WordCount(), 0); // the list is freed with them
 }
 
@@ -131,8 +132,8 @@ TEST(StartUp, ProgramIconIsOnTheApplicationAndItsWindows) {
     QIcon titleIcon;
     QIcon gameIcon;
     RunProgramWith([&] {
-        titleIcon = Form1->windowIcon();
-        gameIcon = Form2->windowIcon();
+        titleIcon = qt::Form1->windowIcon();
+        gameIcon = qt::Form2->windowIcon();
     });
     const QIcon appIcon = QGuiApplication::windowIcon();
     ASSERT_FALSE(appIcon.isNull());
@@ -149,7 +150,7 @@ public:
     ~TitlePaints() override { QCoreApplication::instance()->removeEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched == Form1 && Form1 != nullptr) {
+        if (event->type() == QEvent::Paint && watched == qt::Form1 && qt::Form1 != nullptr) {
             ++count;
         }
         return false;
@@ -165,13 +166,13 @@ TEST(StartUp, QuitSwitchEndsTheRunOnceTheTitleWindowIsPainted) {
     QTimer safety; // so that a switch that does nothing fails instead of hanging
     safety.setSingleShot(true);
     QObject::connect(&safety, &QTimer::timeout, [&] {
-        if (Form1 != nullptr) {
+        if (qt::Form1 != nullptr) {
             closedByTest = true;
-            Form1->close();
+            qt::Form1->close();
         }
     });
     safety.start(20000);
-    const int exitCode = RunApplication();
+    const int exitCode = qt::RunApplication();
     qunsetenv("VORLA_QUIT_AFTER_FIRST_PAINT");
     EXPECT_EQ(exitCode, 0);
     EXPECT_FALSE(closedByTest);

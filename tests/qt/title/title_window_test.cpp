@@ -27,13 +27,13 @@ const QColor Red(255, 0, 0);
 class TitleWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        clockSeeding_ = TForm1::SeedGenerator;
-        TForm1::SeedGenerator = [this] {
+        clockSeeding_ = qt::TForm1::SeedGenerator;
+        qt::TForm1::SeedGenerator = [this] {
             ++seeds;
             clockSeeding_();
         };
     }
-    void TearDown() override { TForm1::SeedGenerator = clockSeeding_; }
+    void TearDown() override { qt::TForm1::SeedGenerator = clockSeeding_; }
 
     int seeds = 0;
 
@@ -43,9 +43,11 @@ private:
 
 bool TitleActiveWithFocusOnCommencer() {
     static_cast<void>(QTest::qWaitFor(
-        [] { return Form1->isActiveWindow() && QApplication::focusWidget() == Form1->Button1; },
+        [] {
+            return qt::Form1->isActiveWindow() && QApplication::focusWidget() == qt::Form1->Button1;
+        },
         1000));
-    return Form1->isActiveWindow() && QApplication::focusWidget() == Form1->Button1;
+    return qt::Form1->isActiveWindow() && QApplication::focusWidget() == qt::Form1->Button1;
 }
 
 // What the title window does with the player's keys and clicks, and the game it opens, is played
@@ -55,26 +57,27 @@ bool TitleActiveWithFocusOnCommencer() {
 
 TEST_F(TitleWindowTest, WindowIsLaidOutAsDescribed) {
     RunProgramWith([&] {
-        testing::ExpectLaidOut(*Form1, Form1->Controls(), layout::TitleWindow);
-        const Qt::WindowFlags flags = Form1->windowFlags();
+        testing::ExpectLaidOut(*qt::Form1, qt::Form1->Controls(), layout::TitleWindow);
+        const Qt::WindowFlags flags = qt::Form1->windowFlags();
         EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
         EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
-        const QPoint screenCentre = Form1->screen()->geometry().center();
+        const QPoint screenCentre = qt::Form1->screen()->geometry().center();
         // Centred within the width of its frame, which the platform may add around it.
-        const QPoint frameOffset = Form1->geometry().topLeft() - Form1->frameGeometry().topLeft();
-        EXPECT_LE((Form1->geometry().center() - screenCentre).manhattanLength(),
+        const QPoint frameOffset =
+            qt::Form1->geometry().topLeft() - qt::Form1->frameGeometry().topLeft();
+        EXPECT_LE((qt::Form1->geometry().center() - screenCentre).manhattanLength(),
                   frameOffset.manhattanLength() + 1);
-        EXPECT_EQ(Form1->CancelButton(), nullptr);
+        EXPECT_EQ(qt::Form1->CancelButton(), nullptr);
         EXPECT_TRUE(TitleActiveWithFocusOnCommencer());
 
         // No control overlaps another, and all lie inside the window.
         const auto& controls = layout::TitleWindow.Controls;
         for (auto first = controls.begin(); first != controls.end(); ++first) {
-            const QRect area = Form1->Controls().Find<QWidget>(first->Name)->geometry();
-            EXPECT_LE(area.right(), Form1->width() - 1) << first->Name;
+            const QRect area = qt::Form1->Controls().Find<QWidget>(first->Name)->geometry();
+            EXPECT_LE(area.right(), qt::Form1->width() - 1) << first->Name;
             for (auto second = first + 1; second != controls.end(); ++second) {
                 EXPECT_FALSE(
-                    area.intersects(Form1->Controls().Find<QWidget>(second->Name)->geometry()))
+                    area.intersects(qt::Form1->Controls().Find<QWidget>(second->Name)->geometry()))
                     << first->Name << " and " << second->Name;
             }
         }
@@ -86,8 +89,8 @@ TEST_F(TitleWindowTest, BrownBackgroundPictureAtTheLeftAndRedTitle) {
     QImage shown;
     QRect titleArea;
     RunProgramWith([&] {
-        shown = testing::GrabImage(Form1);
-        titleArea = Form1->Label1->geometry();
+        shown = testing::GrabImage(qt::Form1);
+        titleArea = qt::Form1->Label1->geometry();
     });
     ASSERT_EQ(shown.size(), QSize(657, 249));
     QString why;
@@ -105,7 +108,7 @@ TEST_F(TitleWindowTest, BrownBackgroundPictureAtTheLeftAndRedTitle) {
     EXPECT_GT(redPixels, 1000);
     // The picture at (0, 0), all of it but its bottom row.
     const QImage picture =
-        platform::LoadPicture("TITRE", ResourceType::RCData).convertToFormat(QImage::Format_RGB32);
+        qt::LoadPicture("TITRE", ResourceType::RCData).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(picture.size(), QSize(241, 250));
     EXPECT_EQ(shown.copy(0, 0, 241, 249), picture.copy(0, 0, 241, 249));
 }
@@ -113,12 +116,12 @@ TEST_F(TitleWindowTest, BrownBackgroundPictureAtTheLeftAndRedTitle) {
 TEST_F(TitleWindowTest, MinimiseAndRestoreRunNoShowHandlerAgain) {
     QColor restoredColour;
     RunProgramWith([&] {
-        Form1->showMinimized();
+        qt::Form1->showMinimized();
         QTest::qWait(10);
-        Form1->showNormal();
-        Form1->activateWindow();
+        qt::Form1->showNormal();
+        qt::Form1->activateWindow();
         EXPECT_TRUE(TitleActiveWithFocusOnCommencer());
-        restoredColour = testing::GrabImage(Form1).pixelColor(650, 240);
+        restoredColour = testing::GrabImage(qt::Form1).pixelColor(650, 240);
     });
     EXPECT_EQ(seeds, 1);
     EXPECT_EQ(restoredColour, Brown);

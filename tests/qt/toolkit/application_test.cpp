@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 using vorla::testing::ModalBoxCatcher;
@@ -116,15 +116,15 @@ TEST(Application, TitleIsVorlaAndNotQtsDisplayName) {
 }
 
 } // namespace
-} // namespace vorla::platform
+} // namespace vorla::qt
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    vorla::platform::ApplySystemStyle();
+    vorla::qt::ApplySystemStyle();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    vorla::platform::TGuardedApplication app(argc, argv);
+    vorla::qt::TGuardedApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

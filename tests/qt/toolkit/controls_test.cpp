@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 // However its window stood when its caption changed, a label is as large as its text once it
@@ -42,4 +42,4 @@ TEST(Label, HiddenAgainTakesItsNewSizeWhenShownAgain) {
 }
 
 } // namespace
-} // namespace vorla::platform
+} // namespace vorla::qt

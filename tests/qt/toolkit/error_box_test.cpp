@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 using vorla::testing::ExpectOneErrorBox;
@@ -126,4 +126,4 @@ TEST(ErrorBox, ExceptionTextOfUnknownErrorIsFixed) {
 }
 
 } // namespace
-} // namespace vorla::platform
+} // namespace vorla::qt

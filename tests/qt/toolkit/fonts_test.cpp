@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 struct FontRow {
@@ -64,4 +64,4 @@ TEST(Fonts, EachRequestGetsItsOwnSizeAndWeight) {
 }
 
 } // namespace
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -13,7 +13,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 using vorla::testing::PressKey;
@@ -263,4 +263,4 @@ TEST(Form, ShowModalOfAVisibleFormIsRefused) {
 }
 
 } // namespace
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 using vorla::testing::RunModal;
@@ -149,4 +149,4 @@ TEST(KeyGate, AReleaseWithoutItsPressDoesNothing) {
 }
 
 } // namespace
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 using vorla::testing::PressKey;
@@ -145,4 +145,4 @@ TEST(KeyPress, AttachingAgainReplacesTheHandler) {
 }
 
 } // namespace
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 using vorla::testing::BoxAnswer;
@@ -212,4 +212,4 @@ TEST(MessageDlg, ErrorBoxIsCaptionedErreurWithTheErrorIcon) {
 }
 
 } // namespace
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 using vorla::testing::EncodePicture;
@@ -227,4 +227,4 @@ TEST(Pictures, BrokenIconIsRefused) {
 }
 
 } // namespace
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 struct KeyRow {
@@ -69,4 +69,4 @@ INSTANTIATE_TEST_SUITE_P(
     vorla::testing::RowName());
 
 } // namespace
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-namespace vorla::platform {
+namespace vorla::qt {
 namespace {
 
 TEST(Windows1252, EveryCodeRoundTrips) {
@@ -72,4 +72,4 @@ INSTANTIATE_TEST_SUITE_P(
     vorla::testing::RowName());
 
 } // namespace
-} // namespace vorla::platform
+} // namespace vorla::qt

@@ -10,9 +10,11 @@ namespace vorla::win32 {
 
 class TBitmap;
 
-// Replays the rules' drawing commands (TDrawCommand) on a device context with GDI. Like a
-// window's canvas, it keeps its pen, brush and current point from one replay to the next, so a
-// form holds one TCanvas for its whole life and replays onto the device context of each paint.
+// Replays the rules' drawing commands (TDrawCommand) on a device context with GDI: the game
+// window's canvas. It keeps its pen, brush and current point from one replay to the next, so the
+// window holds one TCanvas for its whole life and replays onto the device context of each paint.
+// It lives with the windows, not in the toolkit layer, which knows nothing of the rules' drawing
+// commands.
 //
 // A new canvas has a black solid pen 1 pixel wide, a solid white brush and the current point at
 // (0, 0). Pens are GDI's solid geometric pens (round ends and joins); the clear brush is the

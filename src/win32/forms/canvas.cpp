@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "win32/toolkit/canvas.h"
+#include "win32/forms/canvas.h"
 
 #include "win32/toolkit/dpi.h"
 #include "win32/toolkit/pictures.h"
