@@ -14,6 +14,8 @@
 namespace vorla::behaviour {
 namespace {
 
+using testing::PrintTo; // GoogleTest prints a row as its name
+
 namespace texts = testing::texts;
 
 constexpr std::uint32_t Brown = 0x1F1106;
@@ -38,10 +40,6 @@ struct StartRow {
     std::function<void(TDriver&)> start;
     TNeeds needs = {};
 };
-
-void PrintTo(const StartRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class TitleStart : public ::testing::TestWithParam<StartRow> {};
 
@@ -92,10 +90,6 @@ struct EndRow {
     bool finished; // played to the end, or abandoned by the close box
     TNeeds needs = {};
 };
-
-void PrintTo(const EndRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class TitleAfterGame : public ::testing::TestWithParam<EndRow> {};
 

@@ -13,6 +13,8 @@
 namespace vorla::behaviour {
 namespace {
 
+using testing::PrintTo; // GoogleTest prints a row as its name
+
 // Shows the dialog and accepts "EARLIER" in it, then shows it again: what the scenario does next
 // must leave that proposal alone unless it accepts another.
 void ShowAfterAnEarlierProposal(TDriver& driver) {
@@ -37,10 +39,6 @@ struct FilterRow {
     std::string field;
     TNeeds needs = {};
 };
-
-void PrintTo(const FilterRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ProposalTyping : public ::testing::TestWithParam<FilterRow> {};
 
@@ -206,10 +204,6 @@ struct BlankRow {
     TNeeds needs = {};
 };
 
-void PrintTo(const BlankRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class ProposalBlank : public ::testing::TestWithParam<BlankRow> {};
 
 TEST_P(ProposalBlank, IsRefusedWithTheErrorBoxAndTheDialogStaysAsItWas) {
@@ -259,10 +253,6 @@ struct CancelRow {
     std::function<void(TDriver&)> cancel;
     TNeeds needs = {};
 };
-
-void PrintTo(const CancelRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ProposalCancel : public ::testing::TestWithParam<CancelRow> {};
 

@@ -29,6 +29,7 @@ using platform::mrCancel;
 using platform::mrOk;
 using testing::ModalBoxCatcher;
 using testing::PressKey;
+using testing::PrintTo; // GoogleTest prints a row as its name
 using testing::RunProgramWith;
 using testing::TAfterActions;
 using testing::WhenModal;
@@ -45,10 +46,6 @@ struct PasteRow {
     std::function<QString(const QString& word)> field;
     Verdict verdict;
 };
-
-void PrintTo(const PasteRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 // `piece` over and over, cut at `length` characters.
 QString Repeated(const QString& piece, int length) {

@@ -19,6 +19,7 @@
 namespace vorla {
 namespace {
 
+using testing::PrintTo; // GoogleTest prints a row as its name
 using testing::RunModal;
 using testing::TBoxCatcher;
 using testing::Type;
@@ -54,10 +55,6 @@ struct PasteRow {
     std::wstring pasted;
     std::string field;
 };
-
-void PrintTo(const PasteRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class Win32ProposalPaste : public ::testing::TestWithParam<PasteRow> {};
 
@@ -282,10 +279,6 @@ struct CueKeyRow {
     bool shows; // the focus and the keyboard cues afterwards
 };
 
-void PrintTo(const CueKeyRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class Win32KeyboardCues : public ::testing::TestWithParam<CueKeyRow> {};
 
 // As the system's dialogs do: shown, the dialog has the system set its cues from the last input
@@ -380,10 +373,6 @@ struct LabelColourRow {
     COLORREF windowText;
     COLORREF drawn;
 };
-
-void PrintTo(const LabelColourRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class Win32ProposalLabel : public ::testing::TestWithParam<LabelColourRow> {};
 

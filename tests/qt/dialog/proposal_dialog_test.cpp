@@ -31,6 +31,8 @@
 namespace vorla {
 namespace {
 
+using testing::PrintTo; // GoogleTest prints a row as its name
+
 // What the dialog does with the player's keys, clicks and pastes is played by the behaviour
 // scenarios (tests/behaviour) on both front ends; here, where it shows and how it looks, and the
 // paste of the field's own context menu.
@@ -136,10 +138,6 @@ struct PasteRow {
     QString pasted;
     std::string field;
 };
-
-void PrintTo(const PasteRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ProposalPaste : public ProposalDialogTest, public ::testing::WithParamInterface<PasteRow> {};
 
