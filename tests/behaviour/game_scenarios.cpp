@@ -14,6 +14,8 @@
 namespace vorla::behaviour {
 namespace {
 
+using testing::PrintTo; // GoogleTest prints a row as its name
+
 namespace texts = testing::texts;
 
 constexpr std::uint32_t Red = 0xFF0000;
@@ -40,10 +42,6 @@ struct TypingRow {
     int misses;
     TNeeds needs = {};
 };
-
-void PrintTo(const TypingRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class GameTyping : public ::testing::TestWithParam<TypingRow> {};
 
@@ -170,10 +168,6 @@ struct DismissRow {
     TNeeds needs = {};
 };
 
-void PrintTo(const DismissRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class NoticeDismissal : public ::testing::TestWithParam<DismissRow> {};
 
 // Each notice is captioned "Vorla", without an icon, with one OK button, over a window that takes
@@ -295,10 +289,6 @@ struct OpeningRow {
     std::function<void(TDriver&)> cancel;
     TNeeds needs = {};
 };
-
-void PrintTo(const OpeningRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ProposalOpening : public ::testing::TestWithParam<OpeningRow> {};
 

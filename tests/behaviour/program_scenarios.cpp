@@ -14,6 +14,8 @@
 namespace vorla::behaviour {
 namespace {
 
+using testing::PrintTo; // GoogleTest prints a row as its name
+
 namespace texts = testing::texts;
 
 constexpr std::uint32_t Brown = 0x1F1106;
@@ -38,10 +40,6 @@ struct StartRow {
     std::function<void(TDriver&)> start;
     TNeeds needs = {};
 };
-
-void PrintTo(const StartRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class TitleStart : public ::testing::TestWithParam<StartRow> {};
 
@@ -92,10 +90,6 @@ struct EndRow {
     bool finished; // played to the end, or abandoned by the close box
     TNeeds needs = {};
 };
-
-void PrintTo(const EndRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class TitleAfterGame : public ::testing::TestWithParam<EndRow> {};
 
@@ -206,31 +200,6 @@ std::vector<TScenario> TitleScenarios() {
              EXPECT_NE(firstWords[0], firstWords[1]);
          },
          TNeeds{{TCapability::GameState, TCapability::Resources}}},
-        {"MissingWordListGivesTheErrorBoxAndTheProgramRunsOn",
-         [](TDriver& driver) {
-             driver.StartProgram(TSetup{std::nullopt, Seed, {"LISTE"}});
-             ExpectErrorBox(driver.Box(), "Ressource LISTE non trouv\xE9"
-                                          "e");
-             driver.Dismiss(TDismiss::Click);
-             ExpectTitleWaitingWithFocusOnCommencer(driver);
-             EXPECT_EQ(driver.Boxes().size(), 1u);
-             driver.Close(TWindow::Title);
-             EXPECT_EQ(driver.Result(), 0);
-         },
-         TNeeds{{TCapability::Resources}}},
-        {"MissingTitlePictureGivesTheErrorBoxAndTheTitleShowsWithoutIt",
-         [](TDriver& driver) {
-             driver.StartProgram(TSetup{std::nullopt, Seed, {"TITRE"}});
-             ExpectErrorBox(driver.Box(), "Ressource TITRE non trouv\xE9"
-                                          "e");
-             EXPECT_FALSE(driver.Shown(TWindow::Title)); // the box comes before the window
-             driver.Dismiss(TDismiss::Click);
-             ExpectTitleWaitingWithFocusOnCommencer(driver);
-             EXPECT_EQ(driver.Boxes().size(), 1u);
-             driver.Close(TWindow::Title);
-             EXPECT_EQ(driver.Result(), 0);
-         },
-         TNeeds{{TCapability::Resources}}},
         {"MissingTitlePictureLeavesTheBrownBackgroundInItsPlace",
          [](TDriver& driver) {
              driver.StartProgram(TSetup{std::nullopt, Seed, {"TITRE"}});
@@ -258,6 +227,42 @@ TEST_P(TitleWindow, Plays) {
 INSTANTIATE_TEST_SUITE_P(Program, TitleWindow,
                          ::testing::ValuesIn(Playable("TitleWindow", TitleScenarios())),
                          testing::RowName());
+
+// ---- A missing resource ----
+
+struct MissingRow {
+    std::string name;
+    std::string resource;
+    TNeeds needs = {{TCapability::Resources}};
+};
+
+class MissingResource : public ::testing::TestWithParam<MissingRow> {};
+
+TEST_P(MissingResource, GivesTheErrorBoxBeforeTheTitleWindowAndTheProgramRunsOn) {
+    const MissingRow& row = GetParam();
+    Play([&](TDriver& driver) {
+        driver.StartProgram(TSetup{std::nullopt, Seed, {row.resource}});
+        ExpectErrorBox(driver.Box(), "Ressource " + row.resource +
+                                         " non trouv\xE9"
+                                         "e");
+        EXPECT_FALSE(driver.Shown(TWindow::Title));
+        driver.Dismiss(TDismiss::Click);
+        ExpectTitleWaitingWithFocusOnCommencer(driver);
+        EXPECT_EQ(driver.Boxes().size(), 1u);
+        driver.Close(TWindow::Title);
+        EXPECT_EQ(driver.Result(), 0);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, MissingResource,
+    ::testing::ValuesIn(Playable<MissingRow>("MissingResource",
+                                             {
+                                                 MissingRow{"WordList", "LISTE"},
+                                                 // The title window then shows without it.
+                                                 MissingRow{"TitlePicture", "TITRE"},
+                                             })),
+    testing::RowName());
 
 // ---- A whole game on the shipped list ----
 

@@ -2,16 +2,25 @@
 // The proposal dialog: what typing and pasting put into its field, OK and its refusal of a blank
 // proposal, the ways to cancel, the keyboard between its controls.
 #include "behaviour/scenario.h"
+#include "oracle/game_texts.h"
 #include "row_name.h"
 #include "rules/handlers.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorla::behaviour {
 namespace {
+
+using testing::PrintTo; // GoogleTest prints a row as its name
+
+namespace texts = testing::texts;
 
 // Shows the dialog and accepts "EARLIER" in it, then shows it again: what the scenario does next
 // must leave that proposal alone unless it accepts another.
@@ -37,10 +46,6 @@ struct FilterRow {
     std::string field;
     TNeeds needs = {};
 };
-
-void PrintTo(const FilterRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ProposalTyping : public ::testing::TestWithParam<FilterRow> {};
 
@@ -82,120 +87,186 @@ INSTANTIATE_TEST_SUITE_P(
         })),
     testing::RowName());
 
-// ---- Editing and pasting ----
+// ---- Editing ----
 
-std::vector<TScenario> EditingScenarios() {
-    const TNeeds paste{{TCapability::Paste}};
-    return {
-        {"BackspaceAndDeleteEditTheField",
-         [](TDriver& driver) {
-             driver.StartProposal();
-             driver.Type("abcd");
-             driver.Press(TKey::Backspace);
-             EXPECT_EQ(Field(driver), "ABC");
-             driver.Press(TKey::Left);
-             driver.Press(TKey::Left);
-             driver.Press(TKey::Delete);
-             EXPECT_EQ(Field(driver), "AC");
-             driver.Press(TKey::Home);
-             driver.Type("\xE9");
-             EXPECT_EQ(Field(driver), "EAC");
-         }},
-        {"CtrlShortcutsAreSwallowedWhileShiftInsertPastesThroughTheFilter",
-         [](TDriver& driver) {
-             driver.StartProposal();
-             // A paste is filtered as typing it would be: accents folded ("\xE0" has no letter
-             // of its own), blanks and digits dropped.
-             driver.Paste("d\xE9j\xE0 vu 2");
-             EXPECT_EQ(Field(driver), "DEJVU");
-             for (int i = 0; i < 9; ++i) {
-                 driver.Press(TKey::Backspace);
-             }
-             EXPECT_EQ(Field(driver), "");
-             driver.Press(TKey::CtrlV);
-             EXPECT_EQ(Field(driver), "");
-             driver.Type("ab");
-             for (const TKey key : {TKey::CtrlA, TKey::CtrlC, TKey::CtrlX, TKey::CtrlZ}) {
-                 driver.Press(key);
-             }
-             EXPECT_EQ(Field(driver), "AB");
-             // Nothing was selected, copied or cut: the clipboard's text goes after the letters.
-             driver.Press(TKey::ShiftInsert);
-             EXPECT_EQ(Field(driver), "ABDEJVU");
-             driver.Press(TKey::Enter);
-             EXPECT_EQ(driver.Result(), 1);
-             EXPECT_EQ(driver.Proposal(), "ABDEJVU");
-         },
-         TNeeds{{TCapability::Paste},
-                "win32",
-                "Ctrl+A selects the field's text (the system edit field's own key), so the paste "
-                "replaces it"}},
-        {"CtrlCXZVAreSwallowedWhileShiftInsertPastesFilteredAtTheCaret",
-         [](TDriver& driver) {
-             driver.StartProposal();
-             // A paste is filtered as typing it would be: accents folded ("\xE0" has no letter
-             // of its own), blanks and digits dropped.
-             driver.Paste("d\xE9j\xE0 vu 2");
-             EXPECT_EQ(Field(driver), "DEJVU");
-             for (int i = 0; i < 9; ++i) {
-                 driver.Press(TKey::Backspace);
-             }
-             EXPECT_EQ(Field(driver), "");
-             driver.Press(TKey::CtrlV);
-             EXPECT_EQ(Field(driver), "");
-             driver.Type("ab");
-             driver.Press(TKey::End);
-             driver.Press(TKey::Left); // the caret between A and B: a cut or undo would show
-             for (const TKey key : {TKey::CtrlC, TKey::CtrlX, TKey::CtrlZ}) {
-                 driver.Press(key);
-             }
-             EXPECT_EQ(Field(driver), "AB");
-             // Nothing was copied: the clipboard's text goes in at the caret.
-             driver.Press(TKey::ShiftInsert);
-             EXPECT_EQ(Field(driver), "ADEJVUB");
-             driver.Press(TKey::Enter);
-             EXPECT_EQ(driver.Result(), 1);
-             EXPECT_EQ(driver.Proposal(), "ADEJVUB");
-         },
-         paste},
-        {"PastedWordIsHandedOverAsTyped",
-         [](TDriver& driver) {
-             driver.StartProposal();
-             driver.Paste("  maison ");
-             driver.Click(TWindow::Proposal, "BitBtn1");
-             EXPECT_EQ(driver.Result(), 1);
-             EXPECT_EQ(driver.Proposal(), "MAISON");
-             driver.StartProposal();
-             driver.Paste(" z\xE9ro 1 ");
-             driver.Press(TKey::Enter);
-             EXPECT_EQ(driver.Result(), 1);
-             EXPECT_EQ(driver.Proposal(), "ZERO");
-             EXPECT_TRUE(driver.Boxes().empty());
-         },
-         paste},
-        {"PastedMegabyteIsAcceptedWholeInCapitals",
-         [](TDriver& driver) {
-             driver.StartProposal();
-             driver.Paste(std::string(1'000'000, 'q'));
-             driver.Press(TKey::Enter);
-             EXPECT_EQ(driver.Result(), 1);
-             const std::string proposal = driver.Proposal();
-             EXPECT_EQ(proposal.size(), 1'000'000u);
-             EXPECT_EQ(proposal.find_first_not_of('Q'), std::string::npos);
-         },
-         paste},
-    };
+TEST(ProposalEditing, BackspaceAndDeleteEditTheField) {
+    Play([](TDriver& driver) {
+        driver.StartProposal();
+        driver.Type("abcd");
+        driver.Press(TKey::Backspace);
+        EXPECT_EQ(Field(driver), "ABC");
+        driver.Press(TKey::Left);
+        driver.Press(TKey::Left);
+        driver.Press(TKey::Delete);
+        EXPECT_EQ(Field(driver), "AC");
+        driver.Press(TKey::Home);
+        driver.Type("\xE9");
+        EXPECT_EQ(Field(driver), "EAC");
+    });
 }
 
-class ProposalEditing : public ::testing::TestWithParam<TScenario> {};
+// ---- Pasting through the filter, and the game's verdict ----
 
-TEST_P(ProposalEditing, Plays) {
-    Play(GetParam().play);
+constexpr std::size_t Megabyte = 1'000'000;
+
+// `piece` over and over, cut at `length` bytes.
+std::string Repeated(std::string_view piece, std::size_t length) {
+    std::string text;
+    text.reserve(length + piece.size());
+    while (text.size() < length) {
+        text += piece;
+    }
+    text.resize(length);
+    return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Field, ProposalEditing,
-                         ::testing::ValuesIn(Playable("ProposalEditing", EditingScenarios())),
-                         testing::RowName());
+// Compares two texts, of up to a megabyte, without printing them.
+void ExpectSameText(const std::string& actual, const std::string& expected) {
+    EXPECT_EQ(actual.size(), expected.size());
+    const auto differs =
+        std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first;
+    EXPECT_TRUE(actual == expected)
+        << "first difference at byte " << (differs - actual.begin()) << " of " << actual.size();
+}
+
+struct PasteRow {
+    std::string name;
+    std::string typed;  // before the paste
+    std::string pasted; // Windows-1252
+    // What the field holds then, and so the verdict on ZOO: won, lost, or refused when empty.
+    std::string field;
+    bool byEnter; // OK by the Enter key, else by a click
+    TNeeds needs = {{TCapability::Paste}};
+};
+
+class ProposalPaste : public ::testing::TestWithParam<PasteRow> {};
+
+TEST_P(ProposalPaste, FieldKeepsWhatTypingWouldHaveKeptAndTheGameJudgesIt) {
+    const PasteRow& row = GetParam();
+    Play([&](TDriver& driver) {
+        driver.StartGame(WordList(Zoo));
+        const std::string earlier = driver.Proposal();
+        driver.Press(TKey::Enter);
+        ASSERT_TRUE(driver.Shown(TWindow::Proposal));
+        driver.Type(row.typed);
+        driver.Paste(row.pasted);
+        ExpectSameText(Field(driver), row.field);
+        if (row.byEnter) {
+            driver.Press(TKey::Enter);
+        } else {
+            driver.Click(TWindow::Proposal, "BitBtn1");
+        }
+        const bool won = row.field == "ZOO";
+        if (row.field.empty()) {
+            const std::optional<TBox> box = driver.Box();
+            ASSERT_TRUE(box.has_value());
+            EXPECT_EQ(box->Caption, "Erreur");
+            EXPECT_EQ(box->Text, BlankProposalMessage);
+            driver.Dismiss(TDismiss::Click);
+            EXPECT_TRUE(driver.Shown(TWindow::Proposal));
+            EXPECT_EQ(Field(driver), "");
+            driver.Press(TKey::Escape);
+            EXPECT_EQ(driver.Proposal(), earlier);
+        } else {
+            ExpectNotice(driver.Box(), won ? texts::Won : texts::Lost("ZOO"));
+            ExpectSameText(driver.Proposal(), row.field);
+            driver.Dismiss(TDismiss::Click);
+        }
+        EXPECT_FALSE(driver.Shown(TWindow::Proposal));
+        EXPECT_TRUE(driver.Shown(TWindow::Game));
+        EXPECT_EQ(driver.Result(), std::nullopt);
+        EXPECT_EQ(driver.Text(TWindow::Game, "Label2"), texts::Question(row.field.empty() ? 1 : 2));
+        EXPECT_EQ(driver.Text(TWindow::Game, "Label3"), texts::Score(won ? 1 : 0));
+        EXPECT_EQ(driver.Boxes().size(), 1u);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ProposalPaste,
+    ::testing::ValuesIn(Playable<PasteRow>(
+        "ProposalPaste",
+        {
+            PasteRow{"SmallLettersBecomeCapitals", "", "maison", "MAISON", false},
+            PasteRow{"BlanksAroundGo", "", "  maison ", "MAISON", false},
+            PasteRow{"AccentsFoldAndBlanksDigitsAndSignsGo", "", " d\xE9j\xE0-vu 2 \x80\r\n",
+                     "DEJVU", false},
+            PasteRow{"AccentedWordBetweenBlanksAndADigit", "", " z\xE9ro 1 ", "ZERO", true},
+            PasteRow{"GoesInAfterTheTypedLetters", "zo", "o", "ZOO", false},
+            PasteRow{"NothingLeftLeavesTheTypedLetters", "zoo", " 12 ", "ZOO", false},
+            PasteRow{"MegabyteOfSmallLetters", "", Repeated("q", Megabyte), Repeated("Q", Megabyte),
+                     true},
+            // 12 bytes a piece, of which "DEJVU" is kept; the megabyte ends on "d\xE9j\xE0" of
+            // a last piece.
+            PasteRow{"MegabyteOfAccentsSignsAndDigits", "",
+                     Repeated("d\xE9j\xE0 vu 2 \x80 ", Megabyte),
+                     Repeated("DEJVU", Megabyte / 12 * 5) + "DEJ", true},
+            PasteRow{"MegabyteOfBlanksAroundTheWord", "",
+                     Repeated(" \t", Megabyte / 2) + "ZOO" + Repeated(" \t", Megabyte / 2), "ZOO",
+                     true},
+            PasteRow{"MegabyteOfLineEndsAroundTheWordInSmallLetters", "",
+                     Repeated("\r\n ", Megabyte / 2) + "zoo" + Repeated("\r\n ", Megabyte / 2),
+                     "ZOO", true},
+            PasteRow{"MegabyteOfBlanksOnly", "", Repeated("  \t", Megabyte), "", true},
+        })),
+    testing::RowName());
+
+// ---- Shortcuts and pasting by the keyboard ----
+
+struct ShortcutRow {
+    std::string name;
+    std::vector<TKey> pressed; // after "ab" is typed, before the paste
+    std::string field;         // once Shift+Insert has pasted "DEJVU"
+    TNeeds needs = {{TCapability::Paste}};
+};
+
+class ProposalShortcuts : public ::testing::TestWithParam<ShortcutRow> {};
+
+TEST_P(ProposalShortcuts, CtrlShortcutsAreSwallowedWhileShiftInsertPastesAtTheCaret) {
+    const ShortcutRow& row = GetParam();
+    Play([&](TDriver& driver) {
+        driver.StartProposal();
+        // A paste is filtered as typing it would be: accents folded ("\xE0" has no letter of
+        // its own), blanks and digits dropped.
+        driver.Paste("d\xE9j\xE0 vu 2");
+        EXPECT_EQ(Field(driver), "DEJVU");
+        for (int i = 0; i < 9; ++i) {
+            driver.Press(TKey::Backspace);
+        }
+        EXPECT_EQ(Field(driver), "");
+        driver.Press(TKey::CtrlV);
+        EXPECT_EQ(Field(driver), "");
+        driver.Type("ab");
+        for (const TKey key : row.pressed) {
+            driver.Press(key);
+        }
+        EXPECT_EQ(Field(driver), "AB");
+        // Nothing was selected, copied or cut: the clipboard's text goes in at the caret.
+        driver.Press(TKey::ShiftInsert);
+        EXPECT_EQ(Field(driver), row.field);
+        driver.Press(TKey::Enter);
+        EXPECT_EQ(driver.Result(), 1);
+        EXPECT_EQ(driver.Proposal(), row.field);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ProposalShortcuts,
+    ::testing::ValuesIn(Playable<ShortcutRow>(
+        "ProposalShortcuts",
+        {
+            ShortcutRow{"CtrlACXZAtTheEnd",
+                        {TKey::CtrlA, TKey::CtrlC, TKey::CtrlX, TKey::CtrlZ},
+                        "ABDEJVU",
+                        TNeeds{{TCapability::Paste},
+                               "win32",
+                               "Ctrl+A selects the field's text (the system edit field's own "
+                               "key), so the paste replaces it"}},
+            // The caret between A and B: a cut or undo would show.
+            ShortcutRow{"CtrlCXZBetweenTheLetters",
+                        {TKey::End, TKey::Left, TKey::CtrlC, TKey::CtrlX, TKey::CtrlZ},
+                        "ADEJVUB"},
+        })),
+    testing::RowName());
 
 // ---- OK and its error box ----
 
@@ -205,10 +276,6 @@ struct BlankRow {
     bool byEnter;
     TNeeds needs = {};
 };
-
-void PrintTo(const BlankRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ProposalBlank : public ::testing::TestWithParam<BlankRow> {};
 
@@ -249,6 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
             BlankRow{"EmptyByEnter", "", true},
             BlankRow{"PastedSpacesAndTab", "  \t ", false, TNeeds{{TCapability::Paste}}},
             BlankRow{"PastedControlCharacters", "\x01\x1F ", true, TNeeds{{TCapability::Paste}}},
+            BlankRow{"PastedBlanksDigitsAndSigns", " \t- 42 ", false, TNeeds{{TCapability::Paste}}},
         })),
     testing::RowName());
 
@@ -259,10 +327,6 @@ struct CancelRow {
     std::function<void(TDriver&)> cancel;
     TNeeds needs = {};
 };
-
-void PrintTo(const CancelRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ProposalCancel : public ::testing::TestWithParam<CancelRow> {};
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "behaviour/driver.h"
+#include "row_name.h"
 
 #include <algorithm>
 #include <functional>
@@ -52,14 +53,11 @@ struct TScenario {
     TNeeds needs = {};
 };
 
+using testing::PrintTo; // GoogleTest prints a scenario as its name
+
 // Failures show a box as the player reads it.
 inline void PrintTo(const TBox& box, std::ostream* out) {
     *out << "box \"" << box.Caption << "\": \"" << box.Text << "\"";
-}
-
-// Failures name the row.
-inline void PrintTo(const TScenario& scenario, std::ostream* out) {
-    *out << scenario.name;
 }
 
 // Checks that `box` is a notice of the game window: captioned "Vorla", no icon, one OK button,

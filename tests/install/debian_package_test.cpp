@@ -22,6 +22,8 @@
 namespace vorla::testing {
 namespace {
 
+using vorla::testing::PrintTo; // GoogleTest prints a row as its name
+
 namespace fs = std::filesystem;
 
 const fs::path PackageDir = VORLA_PACKAGE_DIR;
@@ -250,9 +252,6 @@ struct RelationRow {
     const char* name;
     const char* field;
     const char* package;
-
-    // Names the row in CTest's list and in failure messages.
-    friend void PrintTo(const RelationRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class DebianPackageRelation : public ::testing::TestWithParam<RelationRow> {};
@@ -288,9 +287,6 @@ struct FileRow {
     std::string name;
     std::string path; // under the unpacked root
     bool executable;
-
-    // Names the row in CTest's list and in failure messages.
-    friend void PrintTo(const FileRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class DebianPackageFile : public ::testing::TestWithParam<FileRow> {};

@@ -19,6 +19,8 @@
 namespace vorla::testing {
 namespace {
 
+using vorla::testing::PrintTo; // GoogleTest prints a row as its name
+
 namespace fs = std::filesystem;
 
 constexpr const char* DesktopSuffix = ".desktop";
@@ -131,9 +133,6 @@ struct IconRow {
     const char* name;
     const char* path;   // under resources/icons/hicolor, with the entry's Icon= as {}
     std::uint32_t size; // of a PNG image, in pixels; 0 for the scalable one
-
-    // Names the row in CTest's list and in failure messages.
-    friend void PrintTo(const IconRow& row, std::ostream* out) { *out << row.name; }
 };
 
 // Width and height from a PNG file's IHDR chunk, which comes first.

@@ -27,6 +27,8 @@
 namespace vorla::testing {
 namespace {
 
+using vorla::testing::PrintTo; // GoogleTest prints a row as its name
+
 namespace fs = std::filesystem;
 
 constexpr const char* Windres = "i686-w64-mingw32-windres";
@@ -252,9 +254,6 @@ struct VersionStringRow {
     const char* name;
     const char* key;
     const char* value;
-
-    // Names the row in CTest's list and in failure messages.
-    friend void PrintTo(const VersionStringRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class WindowsVersionString : public WindowsResources,

@@ -9,6 +9,8 @@
 namespace vorla::layout {
 namespace {
 
+using vorla::testing::PrintTo; // GoogleTest prints a row as its name
+
 std::string Described(const TColor& color) {
     return "RGB(" + std::to_string(color.Red) + ", " + std::to_string(color.Green) + ", " +
            std::to_string(color.Blue) + ")";
@@ -20,10 +22,6 @@ struct ReadableRow {
     TColor ground;
     TColor drawn;
 };
-
-void PrintTo(const ReadableRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ReadableText : public ::testing::TestWithParam<ReadableRow> {};
 

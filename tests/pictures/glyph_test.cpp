@@ -20,6 +20,7 @@ using testing::ByteReader;
 using testing::kPaletteEntryBytes;
 using testing::kStandardPalette;
 using testing::PaletteEntry;
+using testing::PrintTo; // GoogleTest prints a row as its name
 using testing::Rgb;
 
 constexpr Rgb kOlive{128, 128, 0};
@@ -65,7 +66,6 @@ struct GlyphCase {
     std::string name;
     const char* resource;
     std::set<std::tuple<int, int, int>> markColours; // what the enabled image is drawn in
-    friend void PrintTo(const GlyphCase& c, std::ostream* out) { *out << c.name; }
 };
 
 std::tuple<int, int, int> Key(Rgb c) {

@@ -16,6 +16,7 @@ namespace vorla {
 namespace {
 
 using testing::ByteReader;
+using testing::PrintTo; // GoogleTest prints a row as its name
 
 struct JpegHeader {
     int jfifMajor = -1;
@@ -79,7 +80,6 @@ struct JpegCase {
     int height;
     std::size_t minBytes;
     std::size_t maxBytes;
-    friend void PrintTo(const JpegCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class WindowPicture : public ::testing::TestWithParam<JpegCase> {};

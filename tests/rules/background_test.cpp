@@ -12,6 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing::PrintTo; // GoogleTest prints a row as its name
 
 TDrawCommand Tile(std::int32_t x, std::int32_t y) {
     return TDrawCommand::Draw({x, y});

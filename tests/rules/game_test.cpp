@@ -20,6 +20,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing::PrintTo; // GoogleTest prints a row as its name
 using Calls = std::vector<std::string>;
 
 // The texts the player reads, as the view is told them.

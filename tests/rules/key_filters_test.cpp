@@ -11,6 +11,8 @@
 namespace vorla {
 namespace {
 
+using testing::PrintTo; // GoogleTest prints a row as its name
+
 // The verdicts of both filters for every code, written out range by range from the table of
 // codes rather than derived from upper-casing and folding rules.
 enum class Proposal { Swallowed, Unchanged, Capital };

@@ -10,6 +10,8 @@
 namespace vorla {
 namespace {
 
+using testing::PrintTo; // GoogleTest prints a row as its name
+
 // Every text a screen reader is given, byte for byte in Windows-1252: written out here rather
 // than built, so that a wording changed in the rules fails.
 struct SpokenRow {

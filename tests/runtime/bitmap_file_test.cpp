@@ -11,11 +11,12 @@
 namespace vorla {
 namespace {
 
+using testing::PrintTo; // GoogleTest prints a row as its name
+
 struct DibCase {
     const char* name;
     std::vector<unsigned char> dib;
     std::optional<std::uint32_t> pixelOffset; // nothing: no header can be made
-    friend void PrintTo(const DibCase& c, std::ostream* out) { *out << c.name; }
 };
 
 // A bitmap of `size` bytes whose info header is `headerSize` bytes, with the given bit count,

@@ -16,6 +16,7 @@
 namespace vorla {
 namespace {
 
+using testing::PrintTo; // GoogleTest prints a row as its name
 using testing::RunModal;
 
 // A framed form with an edit field and two push buttons, as the program's windows have them.
@@ -50,10 +51,6 @@ struct PropertyRow {
     std::function<std::string(FormRig&)> read;
     std::string shown;
 };
-
-void PrintTo(const PropertyRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class Win32FormBeforeItsWindow : public ::testing::TestWithParam<PropertyRow> {};
 
@@ -235,10 +232,6 @@ struct PlaceRow {
     bool centred; // opened again centred, else where it was left
 };
 
-void PrintTo(const PlaceRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class Win32FormPlacement : public ::testing::TestWithParam<PlaceRow> {};
 
 // Shown, hidden, left somewhere, shown again: where the player can still take it by its caption
@@ -307,10 +300,6 @@ struct ScaledSizeRow {
     TBorderStyle border;
     int dpi;
 };
-
-void PrintTo(const ScaledSizeRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class Win32FormDpiScaledSize : public ::testing::TestWithParam<ScaledSizeRow> {};
 

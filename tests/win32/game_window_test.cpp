@@ -27,6 +27,7 @@ namespace {
 using testing::Centre;
 using testing::GameRig;
 using testing::Press;
+using testing::PrintTo; // GoogleTest prints a row as its name
 using testing::RunModal;
 using testing::ScreenCentre;
 using testing::TBoxAnswer;
@@ -185,10 +186,6 @@ struct ActivationRow {
     bool backOnDialog = false; // the error box, over the dialog
 };
 
-void PrintTo(const ActivationRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
 // The notice of a repeated letter, dismissed the given way.
 std::function<void(GameRig&, TBoxCatcher&)> RepeatedLetter(TBoxAnswer answer) {
     return [answer](GameRig&, TBoxCatcher& catcher) {
@@ -317,10 +314,6 @@ struct TileRow {
     int width;         // of the picture the window keeps; 0: none
     int height;
 };
-
-void PrintTo(const TileRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class Win32GameTile : public ::testing::TestWithParam<TileRow> {};
 
@@ -490,10 +483,6 @@ struct InjectedRow {
     std::string name;
     std::vector<bool> ups; // the events of the two presses, in order: false a press, true a release
 };
-
-void PrintTo(const InjectedRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class Win32InjectedLetters : public ::testing::TestWithParam<InjectedRow> {};
 

@@ -11,6 +11,8 @@
 namespace vorla {
 namespace {
 
+using testing::PrintTo; // GoogleTest prints a row as its name
+
 // Where a key message goes: a window without a text field (the game window), and the text field
 // of another window and that window itself (the proposal dialog).
 enum class Target { Game, Field, Dialog };
@@ -27,10 +29,6 @@ struct GateRow {
     std::string name;
     std::vector<GateStep> steps;
 };
-
-void PrintTo(const GateRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 // Two forms of their own, without the application (whose gate would keep the keys between rows):
 // the gate is installed for the row alone.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "layout_checks.h"
 #include "row_name.h"
-#include "rules/handlers.h"
 #include "runtime/resources.h"
 #include "win32/forms/proposal_dialog.h"
 #include "win32/toolkit/application.h"
@@ -19,6 +18,7 @@
 namespace vorla {
 namespace {
 
+using testing::PrintTo; // GoogleTest prints a row as its name
 using testing::RunModal;
 using testing::TBoxCatcher;
 using testing::Type;
@@ -31,7 +31,7 @@ struct DialogRig {
 
 // What the dialog does with the player's keys, clicks and pastes is played by the behaviour
 // scenarios (tests/behaviour) on both front ends; here, what only the Win32 dialog shows: its
-// field's own paste message, which Shift+Insert and the context menu's Paste both send.
+// field's own paste message, which its context menu's Paste sends.
 
 // ---- What a paste puts into the field ----
 
@@ -47,58 +47,20 @@ void CopyToClipboard(const std::wstring& text) {
     CloseClipboard();
 }
 
-struct PasteRow {
-    std::string name;
-    std::wstring typed; // before the paste
-    std::wstring pasted;
-    std::string field;
-};
-
-void PrintTo(const PasteRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class Win32ProposalPaste : public ::testing::TestWithParam<PasteRow> {};
-
-// Shift+Insert and the context menu's Paste both send the field WM_PASTE.
-TEST_P(Win32ProposalPaste, KeepsWhatTypingTheTextWouldHaveKept) {
+// The context menu's Paste sends the field WM_PASTE, as Shift+Insert (the behaviour scenarios')
+// does; the text has a letter without a Windows-1252 code, which those scenarios cannot paste.
+TEST(Win32ProposalDialog, ThePasteMessageKeepsWhatTypingTheTextWouldHaveKept) {
     DialogRig rig;
     TBoxCatcher catcher;
     std::string field;
-    CopyToClipboard(GetParam().pasted);
+    CopyToClipboard(L"\u0151 d\u00E9j\u00E0-vu 2 \u20AC\r\n");
     RunModal(rig.Dialog, [&] {
-        Type(GetParam().typed);
+        Type(L"zo");
         SendMessageW(rig.Dialog.Edit1->Handle(), WM_PASTE, 0, 0);
         field = rig.Dialog.Edit1->Text();
     });
-    EXPECT_EQ(field, GetParam().field);
+    EXPECT_EQ(field, "ZODEJVU");
     EXPECT_TRUE(catcher.Boxes().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Win32ProposalPaste,
-    ::testing::Values(PasteRow{"SmallLettersBecomeCapitals", L"", L"maison", "MAISON"},
-                      PasteRow{"AccentsFoldAndBlanksDigitsAndSignsGo", L"",
-                               L" d\u00E9j\u00E0-vu 2 \u0151\u20AC\r\n", "DEJVU"},
-                      PasteRow{"GoesInAfterTheTypedLetters", L"zo", L"o", "ZOO"},
-                      PasteRow{"NothingLeftAddsNothing", L"zoo", L" 12 ", "ZOO"}),
-    ::vorla::testing::RowName());
-
-TEST(Win32ProposalDialog, APasteThatLeavesNothingLeavesOkRefusingTheEmptyField) {
-    DialogRig rig;
-    Proposal = "EARLIER";
-    TBoxCatcher catcher;
-    std::string field = "unread";
-    CopyToClipboard(L" \t- 42 ");
-    const TModalResult result = RunModal(rig.Dialog, [&] {
-        SendMessageW(rig.Dialog.Edit1->Handle(), WM_PASTE, 0, 0);
-        field = rig.Dialog.Edit1->Text();
-        testing::Click(rig.Dialog.BitBtn1->Handle());
-    });
-    EXPECT_EQ(result, mrCancel); // closed by the test afterwards
-    EXPECT_EQ(field, "");
-    EXPECT_EQ(Proposal, "EARLIER");
-    EXPECT_EQ(catcher.Texts(), std::vector<std::string>{BlankProposalMessage});
 }
 
 // The dialog is made at start-up but gets its window when first shown: until then its field and
@@ -281,10 +243,6 @@ struct CueKeyRow {
     bool shows; // the focus and the keyboard cues afterwards
 };
 
-void PrintTo(const CueKeyRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class Win32KeyboardCues : public ::testing::TestWithParam<CueKeyRow> {};
 
 // As the system's dialogs do: shown, the dialog has the system set its cues from the last input
@@ -379,10 +337,6 @@ struct LabelColourRow {
     COLORREF windowText;
     COLORREF drawn;
 };
-
-void PrintTo(const LabelColourRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class Win32ProposalLabel : public ::testing::TestWithParam<LabelColourRow> {};
 

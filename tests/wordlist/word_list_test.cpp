@@ -18,6 +18,8 @@
 namespace vorla {
 namespace {
 
+using testing::PrintTo; // GoogleTest prints a row as its name
+
 using namespace std::string_literals; // "...\0..."s keeps the NUL bytes
 
 // The words of the list, read through WordAt; also checks that the index after the last fails.
@@ -40,11 +42,6 @@ struct LineRow {
     std::string text;
     std::vector<std::string> words;
 };
-
-// Shown instead of the row's bytes wherever GoogleTest prints the parameter.
-void PrintTo(const LineRow& row, std::ostream* os) {
-    *os << row.name;
-}
 
 class LineRule : public ::testing::TestWithParam<LineRow> {};
 
@@ -189,10 +186,6 @@ struct LongListRow {
     std::size_t count;
     bool openEnd;
 };
-
-void PrintTo(const LongListRow& row, std::ostream* os) {
-    *os << row.name;
-}
 
 class LongList : public ::testing::TestWithParam<LongListRow> {};
 

@@ -8,7 +8,6 @@
 #include "qt/support/typing.h"
 #include "qt/toolkit/fonts.h"
 #include "qt/toolkit/windows1252.h"
-#include "row_name.h"
 #include "runtime/resources.h"
 
 #include <QAccessible>
@@ -24,7 +23,6 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -129,43 +127,21 @@ void PasteByMenu(QLineEdit* field) {
     paste->trigger();
 }
 
-struct PasteRow {
-    std::string name;
-    QString typed; // before the paste
-    QString pasted;
-    std::string field;
-};
-
-void PrintTo(const PasteRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class ProposalPaste : public ProposalDialogTest, public ::testing::WithParamInterface<PasteRow> {};
-
-TEST_P(ProposalPaste, ByTheMenuKeepsWhatTypingTheTextWouldHaveKept) {
-    QGuiApplication::clipboard()->setText(GetParam().pasted);
+// The context menu's Paste is the Qt field's own (Shift+Insert is the behaviour scenarios'); the
+// text has a letter without a Windows-1252 code, which those scenarios cannot paste.
+TEST_F(ProposalDialogTest, ContextMenuPasteKeepsWhatTypingTheTextWouldHaveKept) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u0151 d\u00E9j\u00E0-vu 2 \u20AC\r\n"));
     std::string field;
     const auto run = Show([&] {
-        TypeText(GetParam().typed);
+        TypeText(QStringLiteral("zo"));
         PasteByMenu(dialog.Edit1);
         field = qt::ToWin1252(dialog.Edit1->text());
         QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
     });
-    EXPECT_EQ(field, GetParam().field);
+    EXPECT_EQ(field, "ZODEJVU");
     EXPECT_EQ(run.Result, mrOk);
-    EXPECT_EQ(Proposal, GetParam().field);
+    EXPECT_EQ(Proposal, "ZODEJVU");
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ProposalPaste,
-    ::testing::Values(PasteRow{"BlanksAroundGo", QString(), QStringLiteral("  maison "), "MAISON"},
-                      PasteRow{"AccentsFoldAndSignsGo", QString(),
-                               QStringLiteral("d\u00E9j\u00E0-vu 2 \u0151\u20AC\r\n"), "DEJVU"},
-                      PasteRow{"GoesInAfterTheTypedLetters", QStringLiteral("zo"),
-                               QStringLiteral("o"), "ZOO"},
-                      PasteRow{"NothingLeftStillLeavesTheTypedLetters", QStringLiteral("zoo"),
-                               QStringLiteral(" 12 "), "ZOO"}),
-    testing::RowName());
 
 // ---- Glyphs ----
 

@@ -18,6 +18,7 @@ namespace {
 using testing::GameRig;
 using testing::Misses;
 using testing::ModalBoxCatcher;
+using testing::PrintTo; // GoogleTest prints a row as its name
 using testing::ScreenImage;
 using testing::TypeText;
 
@@ -62,10 +63,6 @@ struct MissRow {
     std::string name;
     int misses;
 };
-
-void PrintTo(const MissRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class FigureAfterMisses : public ::testing::TestWithParam<MissRow> {};
 

@@ -17,6 +17,8 @@
 namespace vorla {
 namespace {
 
+using testing::PrintTo; // GoogleTest prints a row as its name
+
 // What the game window does as the player plays is played by the behaviour scenarios
 // (tests/behaviour) on both front ends; here, what only the Qt window's handlers and labels show.
 
@@ -35,10 +37,6 @@ struct HandlerRow {
     char keyAfter;
     std::string tried;
 };
-
-void PrintTo(const HandlerRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class GameKeyHandler : public ::testing::TestWithParam<HandlerRow> {};
 

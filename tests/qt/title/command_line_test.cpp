@@ -15,15 +15,14 @@
 namespace vorla {
 namespace {
 
+using testing::PrintTo; // GoogleTest prints a row as its name
+
 struct CommandLineRow {
     const char* name;
     std::vector<const char*> arguments; // after the program's name
     std::optional<int> exitCode;        // none: the game starts
     std::string firstOutputLine;
     std::string firstErrorLine;
-
-    // Names the row in CTest's list and in failure messages.
-    friend void PrintTo(const CommandLineRow& row, std::ostream* out) { *out << row.name; }
 };
 
 std::string FirstLine(const std::string& text) {

@@ -10,6 +10,8 @@
 namespace vorla::qt {
 namespace {
 
+using vorla::testing::PrintTo; // GoogleTest prints a row as its name
+
 struct FontRow {
     std::string name;
     std::string face;
@@ -18,11 +20,6 @@ struct FontRow {
     bool fixedPitch;
     int minimumWeight;
 };
-
-// Failures name the row rather than dumping its bytes.
-void PrintTo(const FontRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class FontFallback : public ::testing::TestWithParam<FontRow> {};
 

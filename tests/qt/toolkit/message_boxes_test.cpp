@@ -24,6 +24,7 @@ namespace {
 using vorla::testing::BoxAnswer;
 using vorla::testing::CaughtBox;
 using vorla::testing::ModalBoxCatcher;
+using vorla::testing::PrintTo; // GoogleTest prints a row as its name
 
 TEST(ShowMessage, IsCaptionedWithTheTitleWithoutIconWithOneOkButton) {
     ModalBoxCatcher catcher;
@@ -177,11 +178,6 @@ struct AnswerRow {
     std::string name;
     BoxAnswer answer;
 };
-
-// Failures name the row rather than dumping its bytes.
-void PrintTo(const AnswerRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ShowMessageDismissal : public ::testing::TestWithParam<AnswerRow> {};
 

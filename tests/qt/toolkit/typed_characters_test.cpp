@@ -8,6 +8,8 @@
 namespace vorla::qt {
 namespace {
 
+using vorla::testing::PrintTo; // GoogleTest prints a row as its name
+
 struct KeyRow {
     std::string name;
     int key;
@@ -16,11 +18,6 @@ struct KeyRow {
     bool typing;
     std::string codes;
 };
-
-// Failures name the row rather than dumping its bytes.
-void PrintTo(const KeyRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class TypedCharactersTable : public ::testing::TestWithParam<KeyRow> {};
 

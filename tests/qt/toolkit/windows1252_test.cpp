@@ -10,6 +10,8 @@
 namespace vorla::qt {
 namespace {
 
+using vorla::testing::PrintTo; // GoogleTest prints a row as its name
+
 TEST(Windows1252, EveryCodeRoundTrips) {
     std::string all;
     for (int code = 0; code < 256; ++code) {
@@ -44,11 +46,6 @@ struct UnmappableRow {
     QString text;
     std::string expected;
 };
-
-// Failures name the row rather than dumping its bytes.
-void PrintTo(const UnmappableRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class Windows1252Unmappable : public ::testing::TestWithParam<UnmappableRow> {};
 
