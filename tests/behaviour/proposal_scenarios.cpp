@@ -24,6 +24,14 @@ void ShowAfterAnEarlierProposal(TDriver& driver) {
     driver.StartProposal();
 }
 
+// What the rows of this file need together, with a row's own `more`: the proposal dialog on its
+// own, its controls, its error box and the accepted proposal read.
+TNeeds DialogAlone(std::vector<TCapability> more = {}) {
+    more.insert(more.end(), {TCapability::WindowAlone, TCapability::Controls,
+                             TCapability::BoxContents, TCapability::GameState});
+    return TNeeds{more};
+}
+
 std::string Field(TDriver& driver) {
     return driver.Text(TWindow::Proposal, "Edit1");
 }
@@ -63,22 +71,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(Playable<FilterRow>(
         "ProposalTyping",
         {
-            FilterRow{"AccentsFoldToEleve", "\xE9l\xE8ve", U"", "ELEVE"},
-            FilterRow{"GraveADroppedFromVoila", "voil\xE0", U"", "VOIL"},
-            FilterRow{"GraveADroppedFromDeja", "d\xE9j\xE0", U"", "DEJ"},
-            FilterRow{"PhraseBecomesOneRun", "l'arc-en-ciel du soir", U"", "LARCENCIELDUSOIR"},
-            FilterRow{"CircumflexAndDiaeresisGiveCapitalA", "\xE2\xE4", U"", "AA"},
-            FilterRow{"CapitalsStay", "ZOO", U"", "ZOO"},
-            FilterRow{"SmallLettersBecomeCapitals", "zoo", U"", "ZOO"},
+            FilterRow{"AccentsFoldToEleve", "\xE9l\xE8ve", U"", "ELEVE", DialogAlone()},
+            FilterRow{"GraveADroppedFromVoila", "voil\xE0", U"", "VOIL", DialogAlone()},
+            FilterRow{"GraveADroppedFromDeja", "d\xE9j\xE0", U"", "DEJ", DialogAlone()},
+            FilterRow{"PhraseBecomesOneRun", "l'arc-en-ciel du soir", U"", "LARCENCIELDUSOIR",
+                      DialogAlone()},
+            FilterRow{"CircumflexAndDiaeresisGiveCapitalA", "\xE2\xE4", U"", "AA", DialogAlone()},
+            FilterRow{"CapitalsStay", "ZOO", U"", "ZOO", DialogAlone()},
+            FilterRow{"SmallLettersBecomeCapitals", "zoo", U"", "ZOO", DialogAlone()},
             FilterRow{"CedillaAndOthers", "gar\xE7on o\xF9 \xEEle c\xF4t\xE9", U"",
-                      "GARCONOUILECOTE"},
+                      "GARCONOUILECOTE", DialogAlone()},
             FilterRow{"DigitsSignsAndForeignLettersSwallowed", "a1,b2;c\x80?\xF1\xC9\x8C",
-                      U"\u0151", "ABC"},
-            FilterRow{"BlanksDigitsAndSignsSwallowed", "a b'c-d 7,e\x80", U"\u0151", "ABCDE"},
-            FilterRow{"BackspaceCharacterDeletesBeforeTheCaret", "zooz\b", U"", "ZOO"},
+                      U"\u0151", "ABC", DialogAlone()},
+            FilterRow{"BlanksDigitsAndSignsSwallowed", "a b'c-d 7,e\x80", U"\u0151", "ABCDE",
+                      DialogAlone()},
+            FilterRow{"BackspaceCharacterDeletesBeforeTheCaret", "zooz\b", U"", "ZOO",
+                      DialogAlone()},
             // What Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z type.
-            FilterRow{"ControlCharactersSwallowed", "zo\x03\x16\x18\x1A", U"", "ZO"},
-            FilterRow{"OneLetterIsAccepted", "a", U"", "A"},
+            FilterRow{"ControlCharactersSwallowed", "zo\x03\x16\x18\x1A", U"", "ZO", DialogAlone()},
+            FilterRow{"OneLetterIsAccepted", "a", U"", "A", DialogAlone()},
         })),
     testing::RowName());
 
@@ -100,7 +111,8 @@ std::vector<TScenario> EditingScenarios() {
              driver.Press(TKey::Home);
              driver.Type("\xE9");
              EXPECT_EQ(Field(driver), "EAC");
-         }},
+         },
+         DialogAlone()},
         {"CtrlShortcutsAreSwallowedWhileShiftInsertPastesThroughTheFilter",
          [](TDriver& driver) {
              driver.StartProposal();
@@ -245,8 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(Playable<BlankRow>(
         "ProposalBlank",
         {
-            BlankRow{"EmptyByClick", "", false},
-            BlankRow{"EmptyByEnter", "", true},
+            BlankRow{"EmptyByClick", "", false, DialogAlone()},
+            BlankRow{"EmptyByEnter", "", true, DialogAlone()},
             BlankRow{"PastedSpacesAndTab", "  \t ", false, TNeeds{{TCapability::Paste}}},
             BlankRow{"PastedControlCharacters", "\x01\x1F ", true, TNeeds{{TCapability::Paste}}},
         })),
@@ -286,35 +298,25 @@ void TabTwiceThen(TDriver& driver, TKey key) {
     driver.Press(key);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ProposalCancel,
-                         ::testing::ValuesIn(Playable<CancelRow>(
-                             "ProposalCancel",
-                             {
-                                 CancelRow{"Esc",
-                                           [](TDriver& driver) {
-                                               driver.Press(TKey::Escape);
-                                           }},
-                                 CancelRow{"ClickOnAnnuler",
-                                           [](TDriver& driver) {
-                                               driver.Click(TWindow::Proposal, "BitBtn2");
-                                           }},
-                                 CancelRow{"CloseRequest",
-                                           [](TDriver& driver) {
-                                               driver.Close(TWindow::Proposal);
-                                           }},
-                                 CancelRow{"AltF4",
-                                           [](TDriver& driver) { driver.Press(TKey::AltF4); },
-                                           TNeeds{{TCapability::AltF4}}},
-                                 CancelRow{"EnterOnAnnuler",
-                                           [](TDriver& driver) {
-                                               TabTwiceThen(driver, TKey::Enter);
-                                           }},
-                                 CancelRow{"SpaceOnAnnuler",
-                                           [](TDriver& driver) {
-                                               TabTwiceThen(driver, TKey::Space);
-                                           }},
-                             })),
-                         testing::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ProposalCancel,
+    ::testing::ValuesIn(Playable<CancelRow>(
+        "ProposalCancel",
+        {
+            CancelRow{"Esc", [](TDriver& driver) { driver.Press(TKey::Escape); }, DialogAlone()},
+            CancelRow{"ClickOnAnnuler",
+                      [](TDriver& driver) { driver.Click(TWindow::Proposal, "BitBtn2"); },
+                      DialogAlone()},
+            CancelRow{"CloseRequest", [](TDriver& driver) { driver.Close(TWindow::Proposal); },
+                      DialogAlone()},
+            CancelRow{"AltF4", [](TDriver& driver) { driver.Press(TKey::AltF4); },
+                      DialogAlone({TCapability::AltF4})},
+            CancelRow{"EnterOnAnnuler", [](TDriver& driver) { TabTwiceThen(driver, TKey::Enter); },
+                      DialogAlone()},
+            CancelRow{"SpaceOnAnnuler", [](TDriver& driver) { TabTwiceThen(driver, TKey::Space); },
+                      DialogAlone()},
+        })),
+    testing::RowName());
 
 // ---- Keys that do nothing, keys between the controls ----
 
@@ -330,7 +332,8 @@ std::vector<TScenario> KeyboardScenarios() {
              EXPECT_TRUE(driver.Shown(TWindow::Proposal));
              EXPECT_EQ(driver.Result(), std::nullopt);
              EXPECT_EQ(driver.Proposal(), "EARLIER");
-         }},
+         },
+         DialogAlone()},
         {"TabOrderIsFieldOkAnnuler",
          [](TDriver& driver) {
              driver.StartProposal();
@@ -346,7 +349,8 @@ std::vector<TScenario> KeyboardScenarios() {
              }
              EXPECT_EQ(forward, (std::vector<std::string>{"Edit1", "BitBtn1", "BitBtn2", "Edit1"}));
              EXPECT_EQ(backward, (std::vector<std::string>{"BitBtn2", "BitBtn1", "Edit1"}));
-         }},
+         },
+         DialogAlone()},
         {"EnterOnOkAccepts",
          [](TDriver& driver) {
              driver.StartProposal();
@@ -356,7 +360,8 @@ std::vector<TScenario> KeyboardScenarios() {
              driver.Press(TKey::Enter);
              EXPECT_EQ(driver.Result(), 1);
              EXPECT_EQ(driver.Proposal(), "ARBRE");
-         }},
+         },
+         DialogAlone()},
         {"KeypadEnterOnOkAccepts",
          [](TDriver& driver) {
              driver.StartProposal();
@@ -366,7 +371,7 @@ std::vector<TScenario> KeyboardScenarios() {
              EXPECT_EQ(driver.Result(), 1);
              EXPECT_EQ(driver.Proposal(), "ARBRE");
          },
-         TNeeds{{TCapability::KeypadEnter}}},
+         DialogAlone({TCapability::KeypadEnter})},
         {"SpaceOnOkAccepts",
          [](TDriver& driver) {
              driver.StartProposal();
@@ -375,7 +380,8 @@ std::vector<TScenario> KeyboardScenarios() {
              driver.Press(TKey::Space);
              EXPECT_EQ(driver.Result(), 1);
              EXPECT_EQ(driver.Proposal(), "LUNE");
-         }},
+         },
+         DialogAlone()},
         {"DialogGoesOnAfterTheErrorBoxIsDismissedByEsc",
          [](TDriver& driver) {
              driver.StartProposal();
@@ -389,7 +395,8 @@ std::vector<TScenario> KeyboardScenarios() {
              EXPECT_EQ(driver.Boxes().size(), 1u);
              EXPECT_EQ(driver.Result(), 1);
              EXPECT_EQ(driver.Proposal(), "CHAT");
-         }},
+         },
+         DialogAlone()},
         {"EveryShowingStartsWithAnEmptyFocusedField",
          [](TDriver& driver) {
              for (int showing = 0; showing < 3; ++showing) {
@@ -403,7 +410,8 @@ std::vector<TScenario> KeyboardScenarios() {
                  EXPECT_EQ(driver.Result(), 2);
                  EXPECT_EQ(Field(driver), "RESTE"); // kept while hidden
              }
-         }},
+         },
+         DialogAlone()},
     };
 }
 
