@@ -98,6 +98,8 @@ TEST_P(DesktopTest, OneTaskbarEntryNamedVorlaWhicheverWindowIsInFront) {
     expectOneEntry("the error box");
     desktop.Tap("Return");
     ASSERT_TRUE(Gone("Erreur"));
+    // The dialog takes the keys again once it is active.
+    ASSERT_NE(WaitForWindow(DialogName), NoWindow) << Windows();
     desktop.Tap("Escape");
     ASSERT_TRUE(Gone(DialogName));
 

@@ -90,6 +90,8 @@ TEST_P(TwoMonitorTest, EveryWindowOpensOnTheMonitorOfTheWindowInFront) {
     ExpectCentredOn(OtherMonitor(), error, "the error box");
     desktop.Tap("Return");
     ASSERT_TRUE(Gone("Erreur")) << Windows();
+    // The dialog takes the keys again once it is active.
+    ASSERT_NE(WaitForWindow(DialogName), NoWindow) << Windows();
     desktop.Tap("Escape");
     ASSERT_TRUE(Gone(DialogName)) << Windows();
 
