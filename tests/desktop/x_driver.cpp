@@ -89,7 +89,7 @@ bool TXDriver::Offers(TCapability capability) {
 }
 
 void TXDriver::Fail(const std::string& reason) {
-    ADD_FAILURE() << Name() << ": " << reason << "; windows: " << DescribeWindows();
+    ADD_FAILURE() << Name() << ": " << reason;
     throw behaviour::TDriverError(reason);
 }
 
