@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vorla::behaviour {
@@ -29,7 +30,7 @@ TNeeds GameAlone(std::vector<TCapability> more = {}) {
     more.insert(more.end(),
                 {TCapability::WindowAlone, TCapability::Resources, TCapability::Controls,
                  TCapability::BoxContents, TCapability::GameState});
-    return TNeeds{more};
+    return TNeeds{std::move(more)};
 }
 
 void ExpectNoBox(TDriver& driver) {

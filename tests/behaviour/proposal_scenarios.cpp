@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vorla::behaviour {
@@ -29,7 +30,7 @@ void ShowAfterAnEarlierProposal(TDriver& driver) {
 TNeeds DialogAlone(std::vector<TCapability> more = {}) {
     more.insert(more.end(), {TCapability::WindowAlone, TCapability::Controls,
                              TCapability::BoxContents, TCapability::GameState});
-    return TNeeds{more};
+    return TNeeds{std::move(more)};
 }
 
 std::string Field(TDriver& driver) {
