@@ -112,6 +112,9 @@ enum class TCapability {
     GameState,   // the rules' state of the game (Game, Proposal)
     Resources,   // resources left out or replaced (TSetup::Words, TSetup::MissingResources)
     Repaint,     // a window's client area as shown, and a repaint of the whole of it (Picture)
+    WindowAlone, // the game window or the proposal dialog on its own (StartGame, StartProposal)
+    Controls,    // a control's text, the focus, whether a window takes input (Text, Focus, Enabled)
+    BoxContents, // a message box's text, icon and buttons (Box, Boxes; its caption is always read)
 };
 
 // A window's client area as shown, in the screen's own pixels (scaled with the screen):

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vorla::behaviour {
@@ -23,6 +24,15 @@ constexpr std::uint32_t Red = 0xFF0000;
 // Starts a game on ZOO, the one word of its list.
 void StartZoo(TDriver& driver) {
     driver.StartGame(WordList(Zoo));
+}
+
+// What the rows of this file need together, with a row's own `more`: the game window on its own on
+// a word list of the test's own, its controls, its notices and the rules' state read.
+TNeeds GameAlone(std::vector<TCapability> more = {}) {
+    more.insert(more.end(),
+                {TCapability::WindowAlone, TCapability::Resources, TCapability::Controls,
+                 TCapability::BoxContents, TCapability::GameState});
+    return TNeeds{std::move(more)};
 }
 
 void ExpectNoBox(TDriver& driver) {
@@ -70,19 +80,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(Playable<TypingRow>(
         "GameTyping",
         {
-            TypingRow{"SmallLetterCountsAsItsCapital", "s", U"", {}, "A---SS-----", "S", 0},
-            TypingRow{"CapitalLetter", "S", U"", {}, "A---SS-----", "S", 0},
-            TypingRow{"ShownFirstLetterRevealsItsOtherPlaces", "a", U"", {}, "A-A---A----", "A", 0},
-            TypingRow{"MissIsRecordedAndCounted", "x", U"", {}, "A----------", "X", 1},
-            TypingRow{"LettersInTypedOrder", "sXtqI", U"", {}, "A--ISS-I--T", "SXTQI", 2},
+            TypingRow{
+                "SmallLetterCountsAsItsCapital", "s", U"", {}, "A---SS-----", "S", 0, GameAlone()},
+            TypingRow{"CapitalLetter", "S", U"", {}, "A---SS-----", "S", 0, GameAlone()},
+            TypingRow{"ShownFirstLetterRevealsItsOtherPlaces",
+                      "a",
+                      U"",
+                      {},
+                      "A-A---A----",
+                      "A",
+                      0,
+                      GameAlone()},
+            TypingRow{"MissIsRecordedAndCounted", "x", U"", {}, "A----------", "X", 1, GameAlone()},
+            TypingRow{
+                "LettersInTypedOrder", "sXtqI", U"", {}, "A--ISS-I--T", "SXTQI", 2, GameAlone()},
             TypingRow{"DigitsSignsAndAccentedLettersChangeNothing",
                       "0123456789,.;:!?'-\"()*+/=@#&_<>%$\x80\xE9\xE8\xE0\xE7\xC9",
                       U"\u0151",
                       {},
                       "A----------",
                       "",
-                      0},
-            TypingRow{"ControlCharactersChangeNothing", "\b\x1B\t", U"", {}, "A----------", "", 0},
+                      0,
+                      GameAlone()},
+            TypingRow{"ControlCharactersChangeNothing",
+                      "\b\x1B\t",
+                      U"",
+                      {},
+                      "A----------",
+                      "",
+                      0,
+                      GameAlone()},
             TypingRow{"EditingAndControlKeysChangeNothing",
                       "",
                       U"",
@@ -90,14 +117,16 @@ INSTANTIATE_TEST_SUITE_P(
                        TKey::F1, TKey::Tab},
                       "A----------",
                       "",
-                      0},
+                      0,
+                      GameAlone()},
             TypingRow{"AccentedLetterNextToLettersIsDropped",
                       "\xE9s\xE8x",
                       U"",
                       {},
                       "A---SS-----",
                       "SX",
-                      1},
+                      1,
+                      GameAlone()},
         })),
     testing::RowName());
 
@@ -117,7 +146,8 @@ std::vector<TScenario> NoticeScenarios() {
              EXPECT_EQ(driver.Text(TWindow::Game, "Label1"), "Z--");
              EXPECT_EQ(driver.Game().Misses, 1);
              EXPECT_EQ(driver.Boxes().size(), 1u);
-         }},
+         },
+         GameAlone()},
         {"WinByLetterShowsTheWholeWordThenTheNextQuestionWithTheScore",
          [](TDriver& driver) {
              StartZoo(driver);
@@ -131,7 +161,8 @@ std::vector<TScenario> NoticeScenarios() {
              EXPECT_EQ(driver.Text(TWindow::Game, "Label3"), texts::Score(1));
              EXPECT_EQ(driver.Text(TWindow::Game, "Label1"), "Z--");
              EXPECT_EQ(driver.Text(TWindow::Game, "Label4"), "");
-         }},
+         },
+         GameAlone()},
         {"EleventhMissLosesWithTheWordOnTheThirdLineOfTheNotice",
          [](TDriver& driver) {
              StartZoo(driver);
@@ -148,7 +179,8 @@ std::vector<TScenario> NoticeScenarios() {
              EXPECT_EQ(driver.Text(TWindow::Game, "Label3"), texts::Score(0));
              EXPECT_EQ(driver.Text(TWindow::Game, "Label4"), "");
              EXPECT_EQ(driver.Game().Misses, 0);
-         }},
+         },
+         GameAlone()},
     };
 }
 
@@ -197,16 +229,16 @@ TEST_P(NoticeDismissal, EveryNoticeIsCaptionedVorlaWithOneOkAndTheGameGoesOn) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, NoticeDismissal,
-    ::testing::ValuesIn(Playable<DismissRow>("NoticeDismissal",
-                                             {
-                                                 DismissRow{"Click", TDismiss::Click},
-                                                 DismissRow{"Enter", TDismiss::Enter},
-                                                 DismissRow{"Escape", TDismiss::Escape},
-                                                 DismissRow{"CloseBox", TDismiss::CloseBox},
-                                             })),
-    testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Ways, NoticeDismissal,
+                         ::testing::ValuesIn(Playable<DismissRow>(
+                             "NoticeDismissal",
+                             {
+                                 DismissRow{"Click", TDismiss::Click, GameAlone()},
+                                 DismissRow{"Enter", TDismiss::Enter, GameAlone()},
+                                 DismissRow{"Escape", TDismiss::Escape, GameAlone()},
+                                 DismissRow{"CloseBox", TDismiss::CloseBox, GameAlone()},
+                             })),
+                         testing::RowName());
 
 // ---- The gallows figure ----
 
@@ -228,7 +260,6 @@ std::vector<bool> RedStrokes(TDriver& driver) {
 }
 
 std::vector<TScenario> FigureScenarios() {
-    const TNeeds pixels{{TCapability::Pixels}};
     return {
         {"EveryMissDrawsItsStrokeInRedAndTheEleventhLosesAfterItIsDrawn",
          [](TDriver& driver) {
@@ -254,7 +285,7 @@ std::vector<TScenario> FigureScenarios() {
              EXPECT_EQ(corner, driver.PixelAt(TWindow::Game, 5 + 130, 5 + 129));
              EXPECT_NE(corner, 0x800000u);
          },
-         pixels},
+         GameAlone({TCapability::Pixels})},
         {"ProposalsDrawNoStroke",
          [](TDriver& driver) {
              StartZoo(driver);
@@ -267,7 +298,7 @@ std::vector<TScenario> FigureScenarios() {
              expected[0] = true; // the one miss typed
              EXPECT_EQ(RedStrokes(driver), expected);
          },
-         pixels},
+         GameAlone({TCapability::Pixels})},
     };
 }
 
@@ -339,17 +370,18 @@ void ClickAnnuler(TDriver& driver) {
     driver.Click(TWindow::Proposal, "BitBtn2");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ProposalOpening,
-                         ::testing::ValuesIn(Playable<OpeningRow>(
-                             "ProposalOpening",
-                             {
-                                 OpeningRow{"EnterThenEsc", PressEnter, PressEscape},
-                                 OpeningRow{"KeypadEnterThenAnnuler", PressKeypadEnter,
-                                            ClickAnnuler, TNeeds{{TCapability::KeypadEnter}}},
-                                 OpeningRow{"SpaceThenAnnuler", PressSpace, ClickAnnuler},
-                                 OpeningRow{"ClickThenEsc", ClickProposer, PressEscape},
-                             })),
-                         testing::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ProposalOpening,
+    ::testing::ValuesIn(Playable<OpeningRow>(
+        "ProposalOpening",
+        {
+            OpeningRow{"EnterThenEsc", PressEnter, PressEscape, GameAlone()},
+            OpeningRow{"KeypadEnterThenAnnuler", PressKeypadEnter, ClickAnnuler,
+                       GameAlone({TCapability::KeypadEnter})},
+            OpeningRow{"SpaceThenAnnuler", PressSpace, ClickAnnuler, GameAlone()},
+            OpeningRow{"ClickThenEsc", ClickProposer, PressEscape, GameAlone()},
+        })),
+    testing::RowName());
 
 // ---- Proposals, a whole game, closing ----
 
@@ -363,7 +395,8 @@ std::vector<TScenario> PlayScenarios() {
              EXPECT_EQ(driver.Result(), std::nullopt);
              EXPECT_FALSE(driver.Shown(TWindow::Proposal));
              ExpectNoBox(driver);
-         }},
+         },
+         GameAlone()},
         {"ProposalThroughTheDialogWins",
          [](TDriver& driver) {
              StartZoo(driver);
@@ -378,7 +411,8 @@ std::vector<TScenario> PlayScenarios() {
              EXPECT_EQ(driver.Text(TWindow::Game, "Label3"), texts::Score(1));
              EXPECT_EQ(driver.Text(TWindow::Game, "Label4"), "");
              EXPECT_EQ(driver.Game().Misses, 0);
-         }},
+         },
+         GameAlone()},
         {"WrongProposalLosesAndKeepsTheMissesUntilTheNoticeIsDismissed",
          [](TDriver& driver) {
              StartZoo(driver);
@@ -394,7 +428,8 @@ std::vector<TScenario> PlayScenarios() {
              EXPECT_EQ(driver.Text(TWindow::Game, "Label3"), texts::Score(0));
              EXPECT_EQ(driver.Game().Misses, 0);
              EXPECT_EQ(driver.Boxes().size(), 1u);
-         }},
+         },
+         GameAlone()},
         {"TwentyQuestionsEndWithTheFinalNoticeAndTheWindowClosingWithOk",
          [](TDriver& driver) {
              StartZoo(driver);
@@ -428,7 +463,8 @@ std::vector<TScenario> PlayScenarios() {
              driver.StartGame();
              EXPECT_EQ(driver.Text(TWindow::Game, "Label2"), texts::Question(1));
              EXPECT_EQ(driver.Text(TWindow::Game, "Label3"), texts::Score(0));
-         }},
+         },
+         GameAlone()},
         {"CloseBoxDropsTheGameSilentlyAndTheNextOpeningStartsAnew",
          [](TDriver& driver) {
              StartZoo(driver);
@@ -447,7 +483,8 @@ std::vector<TScenario> PlayScenarios() {
              EXPECT_EQ(driver.Text(TWindow::Game, "Label4"), "");
              EXPECT_EQ(driver.Game().Misses, 0);
              EXPECT_EQ(driver.Boxes().size(), 1u);
-         }},
+         },
+         GameAlone()},
         {"HeldLetterIsOneGuess",
          [](TDriver& driver) {
              StartZoo(driver);
@@ -457,7 +494,7 @@ std::vector<TScenario> PlayScenarios() {
              EXPECT_EQ(driver.Game().Misses, 1);
              EXPECT_TRUE(driver.Boxes().empty());
          },
-         TNeeds{{TCapability::HeldKey}}},
+         GameAlone({TCapability::HeldKey})},
     };
 }
 

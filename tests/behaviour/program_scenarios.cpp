@@ -20,6 +20,10 @@ namespace texts = testing::texts;
 
 constexpr std::uint32_t Brown = 0x1F1106;
 
+const TNeeds ControlsRead{{TCapability::Controls}};
+// On the word list ZOO, its notices and controls read.
+const TNeeds ZooRead{{TCapability::Resources, TCapability::Controls, TCapability::BoxContents}};
+
 // A list of many words, so that two draws seldom give the same.
 const std::string Words = "ARBRE\r\nBATEAU\r\nCHEVAL\r\nDRAGON\r\nETOILE\r\nFLEUVE\r\nGIRAFE\r\n"
                           "HIBOU\r\nIGLOO\r\nJARDIN\r\nKAYAK\r\nLAPIN\r\nMOULIN\r\nNUAGE\r\n"
@@ -61,27 +65,20 @@ TEST_P(TitleStart, OpensTheGameWindowAtTheFirstQuestionOverTheDisabledTitle) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, TitleStart,
-                         ::testing::ValuesIn(Playable<StartRow>(
-                             "TitleStart",
-                             {
-                                 StartRow{"Enter",
-                                          [](TDriver& driver) {
-                                              driver.Press(TKey::Enter);
-                                          }},
-                                 StartRow{"KeypadEnter",
-                                          [](TDriver& driver) { driver.Press(TKey::KeypadEnter); },
-                                          TNeeds{{TCapability::KeypadEnter}}},
-                                 StartRow{"Space",
-                                          [](TDriver& driver) {
-                                              driver.Press(TKey::Space);
-                                          }},
-                                 StartRow{"ClickOnCommencer",
-                                          [](TDriver& driver) {
-                                              driver.Click(TWindow::Title, "Button1");
-                                          }},
-                             })),
-                         testing::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TitleStart,
+    ::testing::ValuesIn(Playable<StartRow>(
+        "TitleStart",
+        {
+            StartRow{"Enter", [](TDriver& driver) { driver.Press(TKey::Enter); }, ControlsRead},
+            StartRow{"KeypadEnter", [](TDriver& driver) { driver.Press(TKey::KeypadEnter); },
+                     TNeeds{{TCapability::KeypadEnter, TCapability::Controls}}},
+            StartRow{"Space", [](TDriver& driver) { driver.Press(TKey::Space); }, ControlsRead},
+            StartRow{"ClickOnCommencer",
+                     [](TDriver& driver) { driver.Click(TWindow::Title, "Button1"); },
+                     ControlsRead},
+        })),
+    testing::RowName());
 
 // ---- Back on the title window ----
 
@@ -126,8 +123,8 @@ TEST_P(TitleAfterGame, TitleIsActiveAgainAndTheNextGameStartsAtTheFirstQuestion)
 
 INSTANTIATE_TEST_SUITE_P(Ends, TitleAfterGame,
                          ::testing::ValuesIn(Playable<EndRow>("TitleAfterGame",
-                                                              {EndRow{"Abandoned", false},
-                                                               EndRow{"Finished", true}})),
+                                                              {EndRow{"Abandoned", false, ZooRead},
+                                                               EndRow{"Finished", true, ZooRead}})),
                          testing::RowName());
 
 // ---- The title window on its own, the program's start and end ----
@@ -146,7 +143,8 @@ std::vector<TScenario> TitleScenarios() {
              EXPECT_EQ(driver.Result(), 0);
              EXPECT_FALSE(driver.Shown(TWindow::Title));
              EXPECT_TRUE(driver.Boxes().empty());
-         }},
+         },
+         ControlsRead},
         {"BrownBackgroundWithThePictureAtTheLeft",
          [](TDriver& driver) {
              driver.StartProgram();
@@ -165,7 +163,8 @@ std::vector<TScenario> TitleScenarios() {
              ExpectTitleWaitingWithFocusOnCommencer(driver);
              EXPECT_TRUE(driver.Boxes().empty());
              EXPECT_EQ(driver.Result(), std::nullopt);
-         }},
+         },
+         ControlsRead},
         {"WhileTheGameIsOpenTheTitleTakesNoInputAndCannotBeClosed",
          [](TDriver& driver) {
              driver.StartProgram(TSetup{Zoo, Seed, {}});
@@ -184,7 +183,8 @@ std::vector<TScenario> TitleScenarios() {
              ExpectTitleWaitingWithFocusOnCommencer(driver);
              driver.Close(TWindow::Title);
              EXPECT_EQ(driver.Result(), 0);
-         }},
+         },
+         ZooRead},
         // Seeded a second time, the generator would draw the first game's words again: the
         // scenario's seed is given right after each seeding.
         {"GeneratorIsSeededOncePerRun",

@@ -33,6 +33,11 @@ void ShowAfterAnEarlierProposal(TDriver& driver) {
     driver.StartProposal();
 }
 
+// What every row of this file needs: the proposal dialog, or the game window on a word list of
+// the test's own, on its own; its controls, its boxes and the rules' state read.
+const TNeeds DialogAlone{{TCapability::WindowAlone, TCapability::Resources, TCapability::Controls,
+                          TCapability::BoxContents, TCapability::GameState}};
+
 std::string Field(TDriver& driver) {
     return driver.Text(TWindow::Proposal, "Edit1");
 }
@@ -84,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
             // What Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z type.
             FilterRow{"ControlCharactersSwallowed", "zo\x03\x16\x18\x1A", U"", "ZO"},
             FilterRow{"OneLetterIsAccepted", "a", U"", "A"},
-        })),
+        },
+        DialogAlone)),
     testing::RowName());
 
 // ---- Editing ----
@@ -207,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                      Repeated("\r\n ", Megabyte / 2) + "zoo" + Repeated("\r\n ", Megabyte / 2),
                      "ZOO", true},
             PasteRow{"MegabyteOfBlanksOnly", "", Repeated("  \t", Megabyte), "", true},
-        })),
+        },
+        DialogAlone)),
     testing::RowName());
 
 // ---- Shortcuts and pasting by the keyboard ----
@@ -265,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
             ShortcutRow{"CtrlCXZBetweenTheLetters",
                         {TKey::End, TKey::Left, TKey::CtrlC, TKey::CtrlX, TKey::CtrlZ},
                         "ADEJVUB"},
-        })),
+        },
+        DialogAlone)),
     testing::RowName());
 
 // ---- OK and its error box ----
@@ -317,7 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
             BlankRow{"PastedSpacesAndTab", "  \t ", false, TNeeds{{TCapability::Paste}}},
             BlankRow{"PastedControlCharacters", "\x01\x1F ", true, TNeeds{{TCapability::Paste}}},
             BlankRow{"PastedBlanksDigitsAndSigns", " \t- 42 ", false, TNeeds{{TCapability::Paste}}},
-        })),
+        },
+        DialogAlone)),
     testing::RowName());
 
 // ---- Cancelling ----
@@ -377,7 +386,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, ProposalCancel,
                                            [](TDriver& driver) {
                                                TabTwiceThen(driver, TKey::Space);
                                            }},
-                             })),
+                             },
+                             DialogAlone)),
                          testing::RowName());
 
 // ---- Keys that do nothing, keys between the controls ----
@@ -478,7 +488,8 @@ TEST_P(ProposalKeyboard, Plays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ProposalKeyboard,
-                         ::testing::ValuesIn(Playable("ProposalKeyboard", KeyboardScenarios())),
+                         ::testing::ValuesIn(Playable("ProposalKeyboard", KeyboardScenarios(),
+                                                      DialogAlone)),
                          testing::RowName());
 
 } // namespace

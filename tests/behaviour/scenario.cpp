@@ -32,6 +32,12 @@ const char* NameOf(TCapability capability) {
         return "replacing resources";
     case TCapability::Repaint:
         return "repainting a window whole";
+    case TCapability::WindowAlone:
+        return "window started on its own";
+    case TCapability::Controls:
+        return "reading controls";
+    case TCapability::BoxContents:
+        return "reading a box's text";
     }
     return "?";
 }

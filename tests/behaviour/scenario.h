@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the scenarios share: registering their rows for the test program's driver, and playing.
@@ -41,6 +42,16 @@ template <class Row> std::vector<Row> Playable(const std::string& suite, std::ve
         return !why.empty();
     });
     return rows;
+}
+
+// The same, each row needing `shared` besides its own needs (what every row of a table needs).
+template <class Row>
+std::vector<Row> Playable(const std::string& suite, std::vector<Row> rows, const TNeeds& shared) {
+    for (Row& row : rows) {
+        row.needs.Capabilities.insert(row.needs.Capabilities.end(), shared.Capabilities.begin(),
+                                      shared.Capabilities.end());
+    }
+    return Playable(suite, std::move(rows));
 }
 
 // Plays `scenario` with a driver of its own.

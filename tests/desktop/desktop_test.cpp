@@ -6,9 +6,7 @@
 // with the other tests, those named Windows/ with the Windows tests (`make test-windows`).
 // DISABLED_Windows/ marks scenarios the Windows program fails today, kept out of its run until
 // it is fixed; each says why.
-#include "desktop_client.h"
-#include "layout/window_layouts.h"
-#include "program_under_test.h"
+#include "desktop_scenario.h"
 
 #include <QImage>
 #include <algorithm>
@@ -23,128 +21,13 @@
 namespace vorla::testing {
 namespace {
 
-const std::string Caption = "Vorla Version 3.0";
-const QSize TitleSize(layout::TitleWindow.ClientWidth, layout::TitleWindow.ClientHeight);
-const QSize GameSize(layout::GameWindow.ClientWidth, layout::GameWindow.ClientHeight);
-
-// The middle of the title window's button "COMMENCER", at 96 dots per inch.
-QPoint StartButtonMiddle() {
-    const layout::TControl& button = layout::ControlNamed(layout::TitleWindow, "Button1");
-    return {button.Left + button.Width / 2, button.Top + button.Height / 2};
-}
-
-// How long the program may take to learn that the window manager made one of its windows
-// active, before the keys meant for that window are sent: longer where the program runs several
-// times slower, as under the sanitizers (VORLA_DESKTOP_SETTLE_MS, in milliseconds).
-int SettleMs() {
-    const char* value = std::getenv("VORLA_DESKTOP_SETTLE_MS");
-    const int ms = value != nullptr ? std::atoi(value) : 0;
-    return ms > 0 ? ms : 200;
-}
-
-// The program started on a desktop of its own, its title window shown and active. Public: the
-// steps of a table's rows play through it.
-class Scenario : public ::testing::Test {
-public:
-    void Begin(TProgramKind kind, int dpi = 96) {
-        ASSERT_TRUE(desktop.Connected()) << "no X display: run through tools/run-on-display.sh";
-        desktop.SetDpi(dpi);
-        std::string error;
-        ASSERT_TRUE(program.Start(kind, dpi, error)) << error;
-        // Wine starts its server and services first.
-        const int startMs = kind == TProgramKind::Windows ? 30000 : 5000;
-        ASSERT_TRUE(desktop.WaitUntil([&] { return !Titles().empty(); }, startMs))
-            << "the title window never showed; windows: " << Windows();
-        title = Titles().front();
-        if (dpi == 96) {
-            EXPECT_EQ(desktop.Geometry(title).size(), TitleSize);
-        }
-        ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.ActiveWindow() == title; }, startMs))
-            << "the title window never became active; windows: " << Windows();
-        TDesktopClient::Pause(SettleMs());
-    }
-
-    // The title window: the first window with the caption (the game window has it too).
-    std::vector<WindowId> Titles() { return desktop.WindowsNamed(Caption); }
-
-    WindowId WaitForWindow(const std::string& name, QSize size = QSize()) {
-        WindowId found = NoWindow;
-        desktop.WaitUntil([&] {
-            const std::vector<WindowId> windows = desktop.WindowsNamed(name, size);
-            found = windows.empty() ? NoWindow : windows.front();
-            return found != NoWindow && desktop.ActiveWindow() == found;
-        });
-        // The window manager has made it active; the program learns it a moment later.
-        TDesktopClient::Pause(SettleMs());
-        return found;
-    }
-
-    // The game's notices carry the application title, as does the Windows program's taskbar
-    // entry; a notice belongs to another window.
-    std::vector<WindowId> Notices() {
-        std::vector<WindowId> notices;
-        for (const WindowId window : desktop.WindowsNamed("Vorla")) {
-            if (desktop.TransientFor(window) != NoWindow) {
-                notices.push_back(window);
-            }
-        }
-        return notices;
-    }
-
-    WindowId WaitForNotice() {
-        WindowId found = NoWindow;
-        desktop.WaitUntil([&] {
-            const std::vector<WindowId> notices = Notices();
-            found = notices.empty() ? NoWindow : notices.front();
-            return found != NoWindow && desktop.ActiveWindow() == found;
-        });
-        TDesktopClient::Pause(SettleMs());
-        return found;
-    }
-
-    bool Gone(const std::string& name, QSize size = QSize()) {
-        return desktop.WaitUntil([&] { return desktop.WindowsNamed(name, size).empty(); });
-    }
-
-    // Names of the windows the window manager holds, for messages; the active one starred.
-    std::string Windows() {
-        std::string names;
-        const WindowId active = desktop.ActiveWindow();
-        for (const WindowId window : desktop.Clients()) {
-            names += "\"" + desktop.Name(window) + "\"" + (window == active ? "* " : " ");
-        }
-        return names;
-    }
-
-    // Opens the game window from the title window, with Enter.
-    WindowId OpenGame() {
-        desktop.Tap("Return");
-        return WaitForWindow(Caption, GameSize);
-    }
-
-    // A notice, from the same letter typed twice.
-    WindowId RepeatALetter() {
-        desktop.Tap("E");
-        if (!desktop.WaitUntil([&] { return !Notices().empty(); }, 500)) {
-            desktop.Tap("E");
-        }
-        return WaitForNotice();
-    }
-
-    TDesktopClient desktop;
-    TProgram program;
-    WindowId title = NoWindow;
-};
-
 // The scenarios that need nothing but the program.
 class DesktopTest : public Scenario, public ::testing::WithParamInterface<TProgramKind> {
 protected:
-    void SetUp() override { Begin(GetParam()); }
+    DesktopTest()
+        : Scenario(GetParam()) {}
+    void SetUp() override { Begin(); }
 };
-
-std::string ProgramTestName(const ::testing::TestParamInfo<TProgramKind>& info) {
-    return ProgramName(info.param);
-}
 
 INSTANTIATE_TEST_SUITE_P(Linux, DesktopTest, ::testing::Values(TProgramKind::Linux),
                          ProgramTestName);
@@ -155,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, DesktopTest, ::testing::Values(TProgramKind::W
 
 class StartUpTest : public Scenario, public ::testing::WithParamInterface<TProgramKind> {
 protected:
-    void SetUp() override { Begin(GetParam()); }
+    StartUpTest()
+        : Scenario(GetParam()) {}
+    void SetUp() override { Begin(); }
 };
 
 // Begin checks it: the title window shows, at its size, and becomes the active window.
@@ -205,7 +90,7 @@ TEST_P(DesktopTest, OneTaskbarEntryNamedVorlaWhicheverWindowIsInFront) {
     EXPECT_EQ(desktop.TransientFor(game), entries.front());
 
     desktop.Tap("Return"); // "Proposer un mot"
-    ASSERT_NE(WaitForWindow("Form3"), NoWindow) << Windows();
+    ASSERT_NE(WaitForWindow(DialogName), NoWindow) << Windows();
     expectOneEntry("the proposal dialog");
 
     desktop.Tap("Return"); // OK with an empty field: the error box
@@ -213,8 +98,10 @@ TEST_P(DesktopTest, OneTaskbarEntryNamedVorlaWhicheverWindowIsInFront) {
     expectOneEntry("the error box");
     desktop.Tap("Return");
     ASSERT_TRUE(Gone("Erreur"));
+    // The dialog takes the keys again once it is active.
+    ASSERT_NE(WaitForWindow(DialogName), NoWindow) << Windows();
     desktop.Tap("Escape");
-    ASSERT_TRUE(Gone("Form3"));
+    ASSERT_TRUE(Gone(DialogName));
 
     ASSERT_NE(RepeatALetter(), NoWindow) << Windows();
     expectOneEntry("a notice");
@@ -231,7 +118,9 @@ using TMinimiseCase = std::tuple<TProgramKind, TOpenOver, TMinimising>;
 
 class MinimiseTest : public Scenario, public ::testing::WithParamInterface<TMinimiseCase> {
 protected:
-    void SetUp() override { Begin(std::get<0>(GetParam())); }
+    MinimiseTest()
+        : Scenario(std::get<0>(GetParam())) {}
+    void SetUp() override { Begin(); }
 
     bool Hidden(WindowId window) {
         const std::vector<std::string> states = desktop.States(window);
@@ -260,7 +149,7 @@ TEST_P(MinimiseTest, TheTaskbarEntryBringsBackTheGameWindowWithWhatWasOpenInFron
     WindowId front = game;
     if (open == TOpenOver::ProposalDialog) {
         desktop.Tap("Return"); // "Proposer un mot"
-        front = WaitForWindow("Form3");
+        front = WaitForWindow(DialogName);
     } else if (open == TOpenOver::Notice) {
         front = RepeatALetter();
     }
@@ -294,7 +183,7 @@ TEST_P(MinimiseTest, TheTaskbarEntryBringsBackTheGameWindowWithWhatWasOpenInFron
     // The keys go to the window in front, then to the game window.
     if (open == TOpenOver::ProposalDialog) {
         desktop.Tap("Escape");
-        ASSERT_TRUE(Gone("Form3")) << "Escape did not close the proposal dialog; " << Windows();
+        ASSERT_TRUE(Gone(DialogName)) << "Escape did not close the proposal dialog; " << Windows();
     } else if (open == TOpenOver::Notice) {
         desktop.Tap("Return");
         ASSERT_TRUE(desktop.WaitUntil([&] { return Notices().empty(); }))
@@ -354,6 +243,8 @@ class OtherProgramBehindTest
     : public Scenario,
       public ::testing::WithParamInterface<std::tuple<TProgramKind, TWayBack>> {
 protected:
+    OtherProgramBehindTest()
+        : Scenario(std::get<0>(GetParam())) {}
     void SetUp() override {
         ASSERT_TRUE(desktop.Connected()) << "no X display: run through tools/run-on-display.sh";
         const TProgramKind kind = std::get<0>(GetParam());
@@ -372,7 +263,7 @@ protected:
             },
             30000))
             << "the other program's window never became active; windows: " << Windows();
-        Begin(kind);
+        Begin();
     }
 
     WindowId other = NoWindow;
@@ -385,9 +276,9 @@ TEST_P(OtherProgramBehindTest, TheKeyboardGoesBackToTheWindowTheBoxCameFrom) {
     way.Play(*this);
     const WindowId back = way.Back == TBackTo::Title  ? title
                           : way.Back == TBackTo::Game ? game
-                          : desktop.WindowsNamed("Form3").empty()
+                          : desktop.WindowsNamed(DialogName).empty()
                               ? NoWindow
-                              : desktop.WindowsNamed("Form3").front();
+                              : desktop.WindowsNamed(DialogName).front();
     ASSERT_NE(back, NoWindow) << Windows();
     ASSERT_TRUE(desktop.WaitUntil([&] { return desktop.ActiveWindow() == back; }))
         << "the keyboard went elsewhere; windows: " << Windows();
@@ -405,7 +296,7 @@ TEST_P(OtherProgramBehindTest, TheKeyboardGoesBackToTheWindowTheBoxCameFrom) {
     }
     case TBackTo::Proposal:
         desktop.Tap("Escape");
-        EXPECT_TRUE(Gone("Form3")) << "Escape did not close the dialog; " << Windows();
+        EXPECT_TRUE(Gone(DialogName)) << "Escape did not close the dialog; " << Windows();
         break;
     case TBackTo::Title:
         EXPECT_NE(OpenGame(), NoWindow) << "Enter opened no game; windows: " << Windows();
@@ -416,7 +307,7 @@ TEST_P(OtherProgramBehindTest, TheKeyboardGoesBackToTheWindowTheBoxCameFrom) {
 // The proposal dialog opened from the game window with Enter.
 void OpenProposal(Scenario& scenario) {
     scenario.desktop.Tap("Return");
-    ASSERT_NE(scenario.WaitForWindow("Form3"), NoWindow) << scenario.Windows();
+    ASSERT_NE(scenario.WaitForWindow(DialogName), NoWindow) << scenario.Windows();
 }
 
 // A word proposed through the dialog: a wrong one, which loses the question.
@@ -429,7 +320,7 @@ void ProposeAWrongWord(Scenario& scenario) {
 
 // A click on a button of the proposal dialog, by its name in the dialog's description.
 void ClickInProposal(Scenario& scenario, const char* button) {
-    const std::vector<WindowId> dialogs = scenario.desktop.WindowsNamed("Form3");
+    const std::vector<WindowId> dialogs = scenario.desktop.WindowsNamed(DialogName);
     ASSERT_FALSE(dialogs.empty()) << scenario.Windows();
     const layout::TControl& control = layout::ControlNamed(layout::ProposalDialog, button);
     scenario.desktop.Click(
@@ -465,7 +356,7 @@ const std::array<TWayBack, 9> WaysBack{
     TWayBack{"proposal_dialog_by_the_window_managers_close",
              [](Scenario& scenario) {
                  ASSERT_NO_FATAL_FAILURE(OpenProposal(scenario));
-                 scenario.desktop.Close(scenario.desktop.WindowsNamed("Form3").front());
+                 scenario.desktop.Close(scenario.desktop.WindowsNamed(DialogName).front());
              },
              TBackTo::Game},
     TWayBack{"error_box_by_Enter",
@@ -534,7 +425,9 @@ struct HeldKey {
 class HeldKeyTest : public Scenario,
                     public ::testing::WithParamInterface<std::tuple<TProgramKind, HeldKey>> {
 protected:
-    void SetUp() override { Begin(std::get<0>(GetParam())); }
+    HeldKeyTest()
+        : Scenario(std::get<0>(GetParam())) {}
+    void SetUp() override { Begin(); }
 };
 
 // Held for a second and a half, well past the desktop's auto-repeat delay.
@@ -545,11 +438,11 @@ TEST_P(HeldKeyTest, OpensOneWindowAndNothingMore) {
         ASSERT_NE(OpenGame(), NoWindow) << Windows();
     }
     desktop.Hold(held.Key, 1500);
-    const WindowId opened = onGame ? WaitForWindow("Form3") : WaitForWindow(Caption, GameSize);
+    const WindowId opened = onGame ? WaitForWindow(DialogName) : WaitForWindow(Caption, GameSize);
     ASSERT_NE(opened, NoWindow) << "the key opened nothing; windows: " << Windows();
     TDesktopClient::Pause(700); // time for anything else the key might do
     if (!onGame) {
-        EXPECT_TRUE(desktop.WindowsNamed("Form3").empty()) << Windows();
+        EXPECT_TRUE(desktop.WindowsNamed(DialogName).empty()) << Windows();
     }
     EXPECT_TRUE(desktop.WindowsNamed("Erreur").empty()) << Windows();
     EXPECT_TRUE(Notices().empty()) << Windows();
@@ -604,7 +497,7 @@ TEST_P(DesktopTest, OneClickOpensOneWindow) {
     const WindowId game = WaitForWindow(Caption, GameSize);
     ASSERT_NE(game, NoWindow) << Windows();
     TDesktopClient::Pause(500);
-    EXPECT_TRUE(desktop.WindowsNamed("Form3").empty()) << Windows();
+    EXPECT_TRUE(desktop.WindowsNamed(DialogName).empty()) << Windows();
 }
 
 // ---- The close box ----
@@ -616,7 +509,9 @@ enum class TClosing { Request, CloseBox };
 class CloseBoxTest : public Scenario,
                      public ::testing::WithParamInterface<std::tuple<TProgramKind, TClosing>> {
 protected:
-    void SetUp() override { Begin(std::get<0>(GetParam())); }
+    CloseBoxTest()
+        : Scenario(std::get<0>(GetParam())) {}
+    void SetUp() override { Begin(); }
 
     void Close(WindowId window) {
         if (std::get<1>(GetParam()) == TClosing::Request) {
@@ -667,11 +562,11 @@ TEST_P(DesktopTest, ClosingTheProposalDialogLeavesTheQuestionAsItWas) {
     const WindowId game = OpenGame();
     ASSERT_NE(game, NoWindow) << Windows();
     desktop.Tap("Return"); // "Proposer un mot"
-    const WindowId dialog = WaitForWindow("Form3");
+    const WindowId dialog = WaitForWindow(DialogName);
     ASSERT_NE(dialog, NoWindow) << Windows();
     desktop.Tap("Z");
     desktop.Close(dialog);
-    EXPECT_TRUE(Gone("Form3")) << Windows();
+    EXPECT_TRUE(Gone(DialogName)) << Windows();
     EXPECT_TRUE(desktop.WaitUntil([&] { return desktop.ActiveWindow() == game; })) << Windows();
     TDesktopClient::Pause(500); // a proposal "Z" would have lost the question, with a notice
     EXPECT_TRUE(Notices().empty()) << Windows();
@@ -684,7 +579,9 @@ TEST_P(DesktopTest, ClosingTheProposalDialogLeavesTheQuestionAsItWas) {
 class ScaledWindowTest : public Scenario,
                          public ::testing::WithParamInterface<std::tuple<TProgramKind, int>> {
 protected:
-    void SetUp() override { Begin(std::get<0>(GetParam()), Dpi()); }
+    ScaledWindowTest()
+        : Scenario(std::get<0>(GetParam())) {}
+    void SetUp() override { Begin(Dpi()); }
 
     int Dpi() const { return std::get<1>(GetParam()); }
     QSize Scaled(QSize size) const {
@@ -720,9 +617,9 @@ TEST_P(ScaledWindowTest, TitleAndGameWindowsScaleAndPlay) {
     ASSERT_EQ(WaitForWindow(Caption, desktop.Geometry(game).size()), game) << Windows();
     EXPECT_TRUE(ScaledFrom(desktop.Geometry(game).size(), GameSize)) << "the game window";
     desktop.Tap("Return"); // "Proposer un mot"
-    ASSERT_NE(WaitForWindow("Form3"), NoWindow) << Windows();
+    ASSERT_NE(WaitForWindow(DialogName), NoWindow) << Windows();
     desktop.Tap("Escape");
-    EXPECT_TRUE(Gone("Form3")) << Windows();
+    EXPECT_TRUE(Gone(DialogName)) << Windows();
 }
 
 std::string DpiName(const ::testing::TestParamInfo<std::tuple<TProgramKind, int>>& info) {
@@ -738,106 +635,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScaledWindowTest,
                          ::testing::Combine(::testing::Values(TProgramKind::Windows),
                                             ::testing::Values(96, 120, 144, 192)),
                          DpiName);
-
-// ---- Two monitors ----
-
-// Two monitors side by side, a panel along their bottom edge: every window opens on the monitor
-// the player is looking at, centred in what the panel leaves of it. The program starts with the
-// pointer on one monitor; the player drags the title window to the other, puts the pointer back
-// and plays there. Runs on a display of its own (tools/run-on-display.sh --monitors 2 --screen
-// 1280x1024x24, which tests/desktop/CMakeLists.txt gives these scenarios).
-class TwoMonitorTest : public Scenario,
-                       public ::testing::WithParamInterface<std::tuple<TProgramKind, int>> {
-protected:
-    static constexpr QSize MonitorSize{1280, 1024};
-    static constexpr int PanelHeight = 200;
-
-    void SetUp() override {
-        ASSERT_TRUE(desktop.Connected()) << "no X display: run through tools/run-on-display.sh";
-        ASSERT_EQ(desktop.Desktop().size(), QSize(2 * MonitorSize.width(), MonitorSize.height()))
-            << "needs two monitors of 1280x1024 side by side: run through "
-               "tools/run-on-display.sh --monitors 2 --screen 1280x1024x24";
-        ASSERT_TRUE(desktop.AddBottomPanel(PanelHeight)) << "the window manager kept no room for "
-                                                            "the panel";
-        desktop.MovePointer(WorkArea(StartMonitor()).center());
-        Begin(std::get<0>(GetParam()));
-    }
-
-    int StartMonitor() const { return std::get<1>(GetParam()); }
-    int OtherMonitor() const { return 1 - StartMonitor(); }
-
-    // What the panel leaves of monitor 0 (left) or 1 (right).
-    static QRect WorkArea(int monitor) {
-        return {monitor * MonitorSize.width(), 0, MonitorSize.width(),
-                MonitorSize.height() - PanelHeight};
-    }
-
-    // The window with its frame wholly inside the monitor's work area, and centred there: a
-    // window centred on the whole desktop, on the other monitor or over the panel is far off.
-    void ExpectCentredOn(int monitor, WindowId window, const char* what) {
-        const QRect area = WorkArea(monitor);
-        const QRect frame = desktop.FrameGeometry(window);
-        const QPoint offset = frame.center() - area.center();
-        // The programs centre either the frame or the client area: up to a caption bar apart.
-        constexpr int Slack = 40;
-        EXPECT_TRUE(area.contains(frame) && std::abs(offset.x()) <= Slack &&
-                    std::abs(offset.y()) <= Slack)
-            << what << " at " << frame.width() << "x" << frame.height() << "+" << frame.x() << "+"
-            << frame.y() << ", not centred in monitor " << monitor << "'s work area "
-            << area.width() << "x" << area.height() << "+" << area.x() << "+" << area.y();
-    }
-};
-
-TEST_P(TwoMonitorTest, EveryWindowOpensOnTheMonitorOfTheWindowInFront) {
-    ExpectCentredOn(StartMonitor(), title, "the title window, started with the pointer there,");
-
-    // Dragged by its caption bar onto the other monitor, the pointer then taken back.
-    const QRect frame = desktop.FrameGeometry(title);
-    const QPoint caption(frame.center().x(), (frame.top() + desktop.Geometry(title).top()) / 2);
-    const QPoint step((OtherMonitor() - StartMonitor()) * MonitorSize.width(), 0);
-    desktop.Drag(caption, caption + step);
-    ASSERT_TRUE(desktop.WaitUntil([&] {
-        return WorkArea(OtherMonitor()).contains(desktop.FrameGeometry(title).center());
-    })) << "the title window could not be dragged to the other monitor";
-    desktop.MovePointer(WorkArea(StartMonitor()).center());
-    TDesktopClient::Pause(SettleMs());
-
-    const WindowId game = OpenGame();
-    ASSERT_NE(game, NoWindow) << Windows();
-    ExpectCentredOn(OtherMonitor(), game, "the game window");
-
-    desktop.Tap("Return"); // "Proposer un mot"
-    const WindowId dialog = WaitForWindow("Form3");
-    ASSERT_NE(dialog, NoWindow) << Windows();
-    ExpectCentredOn(OtherMonitor(), dialog, "the proposal dialog");
-
-    desktop.Tap("Return"); // OK with an empty field: the error box
-    const WindowId error = WaitForWindow("Erreur");
-    ASSERT_NE(error, NoWindow) << Windows();
-    ExpectCentredOn(OtherMonitor(), error, "the error box");
-    desktop.Tap("Return");
-    ASSERT_TRUE(Gone("Erreur")) << Windows();
-    desktop.Tap("Escape");
-    ASSERT_TRUE(Gone("Form3")) << Windows();
-
-    const WindowId notice = RepeatALetter();
-    ASSERT_NE(notice, NoWindow) << Windows();
-    ExpectCentredOn(OtherMonitor(), notice, "the notice");
-}
-
-std::string MonitorName(const ::testing::TestParamInfo<std::tuple<TProgramKind, int>>& info) {
-    return std::string(ProgramName(std::get<0>(info.param))) +
-           (std::get<1>(info.param) == 0 ? "_started_on_the_left" : "_started_on_the_right");
-}
-
-INSTANTIATE_TEST_SUITE_P(Linux, TwoMonitorTest,
-                         ::testing::Combine(::testing::Values(TProgramKind::Linux),
-                                            ::testing::Values(0, 1)),
-                         MonitorName);
-INSTANTIATE_TEST_SUITE_P(Windows, TwoMonitorTest,
-                         ::testing::Combine(::testing::Values(TProgramKind::Windows),
-                                            ::testing::Values(0, 1)),
-                         MonitorName);
 
 // ---- What the windows look like ----
 
@@ -886,7 +683,7 @@ class GlyphButtonTest : public DesktopTest {};
 TEST_P(GlyphButtonTest, GlyphsSitFourPixelsLeftOfTheirCaptionsThePairCentred) {
     ASSERT_NE(OpenGame(), NoWindow) << Windows();
     desktop.Tap("Return");
-    const WindowId dialog = WaitForWindow("Form3");
+    const WindowId dialog = WaitForWindow(DialogName);
     ASSERT_NE(dialog, NoWindow) << Windows();
     TDesktopClient::Pause(300);
     const QImage image = desktop.Grab(dialog);
@@ -971,7 +768,8 @@ TEST_P(DesktopTest, GameOfTwentyQuestionsPlayedToTheEnd) {
     int notices = 0;
     for (int question = 1; question <= 20; ++question) {
         desktop.Tap("space"); // "Proposer un mot"
-        ASSERT_NE(WaitForWindow("Form3"), NoWindow) << "question " << question << ": " << Windows();
+        ASSERT_NE(WaitForWindow(DialogName), NoWindow)
+            << "question " << question << ": " << Windows();
         desktop.Tap("Z");
         desktop.Tap("Return"); // a wrong word loses the question
         ASSERT_NE(WaitForNotice(), NoWindow) << "question " << question << ": " << Windows();

@@ -21,14 +21,6 @@ using behaviour::TWindow;
 
 namespace {
 
-const std::string Caption = "Vorla Version 3.0";
-
-int SettleMs() {
-    const char* value = std::getenv("VORLA_DESKTOP_SETTLE_MS");
-    const int ms = value != nullptr ? std::atoi(value) : 0;
-    return ms > 0 ? ms : 200;
-}
-
 // The description of `window`, where its controls lie at 96 dpi.
 const layout::TForm& LayoutOf(TWindow window) {
     switch (window) {
@@ -57,6 +49,25 @@ unsigned long KeysymOf(unsigned char byte) {
 }
 
 } // namespace
+
+int SettleMs() {
+    const char* value = std::getenv("VORLA_DESKTOP_SETTLE_MS");
+    const int ms = value != nullptr ? std::atoi(value) : 0;
+    return ms > 0 ? ms : 200;
+}
+
+std::string CaptionOf(TWindow window) {
+    return std::string(LayoutOf(window).Caption);
+}
+
+QSize ClientSizeOf(TWindow window) {
+    const layout::TForm& form = LayoutOf(window);
+    return {form.ClientWidth, form.ClientHeight};
+}
+
+std::string ProgramTestName(const ::testing::TestParamInfo<TProgramKind>& info) {
+    return ProgramName(info.param);
+}
 
 TXDriver::TXDriver(TProgramKind kind)
     : kind_(kind) {}
@@ -99,26 +110,46 @@ void TXDriver::Run(const std::function<void(behaviour::TDriver&)>& scenario) {
     // TProgram stops the program, and with it whatever it left open.
 }
 
+bool TXDriver::Launch(int dpi, std::string& error) {
+    desktop_.SetDpi(dpi);
+    if (!program_.Start(kind_, dpi, error)) {
+        return false;
+    }
+    started_ = true;
+    const std::string caption = CaptionOf(TWindow::Title);
+    // Wine starts its server and services first.
+    const int startMs = kind_ == TProgramKind::Windows ? 30000 : 5000;
+    if (!desktop_.WaitUntil([&] { return !desktop_.WindowsNamed(caption).empty(); }, startMs)) {
+        error = "the title window never showed; windows: " + DescribeWindows();
+        return false;
+    }
+    // The first window with the caption: the game window has it too.
+    title_ = desktop_.WindowsNamed(caption).front();
+    if (!desktop_.WaitUntil([&] { return desktop_.ActiveWindow() == title_; }, startMs)) {
+        error = "the title window never became active; windows: " + DescribeWindows();
+        return false;
+    }
+    TDesktopClient::Pause(SettleMs());
+    return true;
+}
+
+std::string TXDriver::DescribeWindows() {
+    std::string names;
+    const WindowId active = desktop_.ActiveWindow();
+    for (const WindowId window : desktop_.Clients()) {
+        names += "\"" + desktop_.Name(window) + "\"" + (window == active ? "* " : " ");
+    }
+    return names;
+}
+
 void TXDriver::StartProgram(const behaviour::TSetup& setup) {
     if (setup.Words || setup.Seed || !setup.MissingResources.empty()) {
         Unavailable("a setup of the program's words, seed or resources");
     }
-    desktop_.SetDpi(96);
     std::string error;
-    if (!program_.Start(kind_, 96, error)) {
+    if (!Launch(96, error)) {
         Fail(error);
     }
-    started_ = true;
-    // Wine starts its server and services first.
-    const int startMs = kind_ == TProgramKind::Windows ? 30000 : 5000;
-    if (!desktop_.WaitUntil([&] { return !desktop_.WindowsNamed(Caption).empty(); }, startMs)) {
-        Fail("the title window never showed");
-    }
-    title_ = desktop_.WindowsNamed(Caption).front();
-    if (!desktop_.WaitUntil([&] { return desktop_.ActiveWindow() == title_; }, startMs)) {
-        Fail("the title window never became active");
-    }
-    TDesktopClient::Pause(SettleMs());
 }
 
 void TXDriver::StartGame(const behaviour::TSetup&) {
@@ -293,10 +324,10 @@ void TXDriver::Close(TWindow window) {
 
 WindowId TXDriver::WindowOf(TWindow window) {
     if (window == TWindow::Proposal) {
-        const std::vector<WindowId> dialogs = desktop_.WindowsNamed("Form3");
+        const std::vector<WindowId> dialogs = desktop_.WindowsNamed(CaptionOf(window));
         return dialogs.empty() ? NoWindow : dialogs.front();
     }
-    for (const WindowId id : desktop_.WindowsNamed(Caption)) {
+    for (const WindowId id : desktop_.WindowsNamed(CaptionOf(window))) {
         if ((id == title_) == (window == TWindow::Title)) {
             return id;
         }

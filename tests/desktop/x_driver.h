@@ -5,7 +5,23 @@
 #include "desktop_client.h"
 #include "program_under_test.h"
 
+#include <QSize>
+#include <gtest/gtest.h>
+#include <string>
+
 namespace vorla::testing {
+
+// How long the program may take to learn that the window manager made one of its windows
+// active, before the keys meant for that window are sent: longer where the program runs several
+// times slower, as under the sanitizers (VORLA_DESKTOP_SETTLE_MS, in milliseconds).
+int SettleMs();
+
+// A window's caption and client size at 96 dpi, as the layout gives them.
+std::string CaptionOf(behaviour::TWindow window);
+QSize ClientSizeOf(behaviour::TWindow window);
+
+// Test names after the program: "vorla", "vorla_exe".
+std::string ProgramTestName(const ::testing::TestParamInfo<TProgramKind>& info);
 
 // The built program driven as a player drives it: real key presses and clicks through the X
 // server, its windows read through the window manager and the server's pixels. It runs the whole
@@ -14,6 +30,15 @@ namespace vorla::testing {
 class TXDriver : public behaviour::TDriver {
 public:
     explicit TXDriver(TProgramKind kind);
+
+    // Starts the program for a screen of `dpi` dots per inch and waits for its title window,
+    // shown and active; false, with the reason in `error`, when it does not come.
+    bool Launch(int dpi, std::string& error);
+    TDesktopClient& Desktop() { return desktop_; }
+    TProgram& Program() { return program_; }
+    WindowId TitleWindow() const { return title_; }
+    // Names of the windows the window manager holds, for messages; the active one starred.
+    std::string DescribeWindows();
 
     static std::string NameOf(TProgramKind kind); // "qt-x11", "win32-wine"
     static bool Offers(behaviour::TCapability capability);

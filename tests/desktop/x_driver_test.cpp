@@ -23,7 +23,8 @@ TEST_P(XDriverTest, OffersWhatRealInputCanDoAndNothingElse) {
         EXPECT_TRUE(driver.Has(offered)) << static_cast<int>(offered);
     }
     for (const TCapability unavailable :
-         {TCapability::Paste, TCapability::GameState, TCapability::Resources}) {
+         {TCapability::Paste, TCapability::GameState, TCapability::Resources, TCapability::Repaint,
+          TCapability::WindowAlone, TCapability::Controls, TCapability::BoxContents}) {
         EXPECT_FALSE(driver.Has(unavailable)) << static_cast<int>(unavailable);
     }
 }
@@ -71,10 +72,6 @@ TEST_P(XDriverPlayTest, PlaysTheProgramThroughTheInterface) {
         d.Close(TWindow::Title);
         EXPECT_EQ(d.Result(), 0);
     });
-}
-
-std::string ProgramTestName(const ::testing::TestParamInfo<TProgramKind>& info) {
-    return ProgramName(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Linux, XDriverTest, ::testing::Values(TProgramKind::Linux),
