@@ -183,6 +183,9 @@ struct TWin32Toolkit {
 
 class TWin32Driver final : public TInProcessDriver<TWin32Toolkit> {
 public:
+    // Each call carried out is the GUI thread answering, for the test program's watchdog.
+    TWin32Driver() { calls_.OnAnswer(testing::WatchdogAlive); }
+
     void StartProgram(const TSetup& setup) override {
         calls_.Call("start the program", [this, setup] {
             result_.reset();
