@@ -169,7 +169,7 @@ public:
                     continue;
                 }
                 for (const layout::TControl& control : Description(window).Controls) {
-                    const std::string name(control.Name);
+                    std::string name(control.Name);
                     if (HasFocus(Control(window, name))) {
                         return name;
                     }
