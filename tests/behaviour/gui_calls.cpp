@@ -39,6 +39,10 @@ void TGuiCalls::Call(const std::string& what, std::function<void()> work) {
                       << " s";
         throw TDriverError(what + ": no answer");
     }
+    lock.unlock();
+    if (answered_) {
+        answered_();
+    }
     if (item->Error) {
         std::rethrow_exception(item->Error);
     }

@@ -46,6 +46,10 @@ public:
     // On the GUI thread, from the front end's timer, inside whatever loop runs.
     void Tick();
 
+    // `answered` runs on the scenario thread each time the GUI thread has answered a call (a sign
+    // for a watchdog that it still answers).
+    void OnAnswer(std::function<void()> answered) { answered_ = std::move(answered); }
+
     // Runs `scenario` on a thread of its own while `loop` runs the GUI thread's idle loop, which
     // must return once `over()` holds; then `cleanUp` (on the scenario's thread, through Call)
     // ends whatever the scenario left running. Failures are recorded as the test's.
@@ -69,6 +73,7 @@ private:
 
     std::function<std::uintptr_t()> marker_;
     std::function<bool()> ready_;
+    std::function<void()> answered_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::shared_ptr<TItem>> waiting_;

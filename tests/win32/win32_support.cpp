@@ -7,15 +7,27 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 
 namespace vorla::testing {
 
+// Each helper below is the test's code running on the GUI thread: it tells the watchdog so.
+
 void Pump() {
+    WatchdogAlive();
     win32::TApplication::ProcessMessages();
 }
 
 bool WaitFor(const std::function<bool()>& done, int milliseconds) {
+    WatchdogAlive();
     const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
     while (!done()) {
         if (GetTickCount64() > end) {
@@ -78,6 +90,7 @@ void CALLBACK THeldKey::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 void THeldKey::Next() {
+    WatchdogAlive();
     if (sent_ > repeats_ + 1) {
         done_ = true; // the release posted last tick has been handled: timers come after it
         KillTimer(nullptr, timer_);
@@ -113,6 +126,7 @@ void Click(HWND window) {
 }
 
 COLORREF PixelAt(HWND window, int x, int y) {
+    WatchdogAlive();
     const HDC dc = GetDC(window);
     const COLORREF colour = GetPixel(dc, x, y);
     ReleaseDC(window, dc);
@@ -120,6 +134,7 @@ COLORREF PixelAt(HWND window, int x, int y) {
 }
 
 TShot::TShot(HWND window) {
+    WatchdogAlive();
     RECT client{};
     GetClientRect(window, &client);
     width_ = client.right;
@@ -356,6 +371,7 @@ void TBoxCatcher::Poll() {
         answered_.push_back(window);
         boxes_.push_back(Describe(window));
         if (seen_) {
+            WatchdogAlive();
             seen_(boxes_.back());
         }
         AnswerBox(window, answer_);
@@ -364,6 +380,7 @@ void TBoxCatcher::Poll() {
 }
 
 const TCaughtBox* TBoxCatcher::Up() {
+    WatchdogAlive();
     Poll();
     const HWND box = ShownBox();
     for (auto caught = boxes_.rbegin(); box != nullptr && caught != boxes_.rend(); ++caught) {
@@ -375,6 +392,7 @@ const TCaughtBox* TBoxCatcher::Up() {
 }
 
 bool TBoxCatcher::Answer(TBoxAnswer answer) {
+    WatchdogAlive();
     const HWND box = ShownBox();
     if (box == nullptr) {
         return false;
@@ -414,6 +432,7 @@ void CALLBACK TWhenModal::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
     }
     watch.ranInThisShowing_ = true;
     ++watch.count_;
+    WatchdogAlive();
     if (watch.showings_ == FirstShowing) {
         watch.done_ = true;
         KillTimer(nullptr, timer);
@@ -431,4 +450,204 @@ TModalResult RunModal(win32::TForm& form, const std::function<void()>& whileShow
     return form.ShowModal();
 }
 
+// ---- The watchdog ----
+
+namespace {
+
+// A window the player sees: visible, of some size (the application's owner window has none).
+BOOL CALLBACK CollectVisibleWindow(HWND window, LPARAM found) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    if (IsWindowVisible(window) != FALSE && frame.right > frame.left && frame.bottom > frame.top) {
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+    }
+    return TRUE;
+}
+
+std::chrono::milliseconds WatchdogLimit() {
+    const char* seconds = std::getenv("VORLA_WATCHDOG_SECONDS");
+    if (seconds != nullptr && *seconds != '\0') {
+        return std::chrono::seconds(std::strtol(seconds, nullptr, 10));
+    }
+    return WatchdogSeconds;
+}
+
+// Arms itself at the start of each test and stands down at its end; meanwhile a thread of its
+// own, there while the tests run, watches the time since the GUI thread last answered.
+class TWatchdog final : public ::testing::EmptyTestEventListener {
+public:
+    explicit TWatchdog(std::chrono::milliseconds limit)
+        : guiThread_(GetCurrentThreadId())
+        , limit_(limit) {}
+    ~TWatchdog() override { Stop(); }
+    TWatchdog(const TWatchdog&) = delete;
+    TWatchdog& operator=(const TWatchdog&) = delete;
+
+    void OnTestProgramStart(const ::testing::UnitTest&) override {
+        watcher_ = std::thread([this] { Watch(); });
+    }
+
+    void OnTestStart(const ::testing::TestInfo& test) override {
+        const std::scoped_lock lock(mutex_);
+        test_ = std::string(test.test_suite_name()) + "." + test.name();
+        testLimit_ = limit_;
+        answered_ = std::chrono::steady_clock::now();
+        armed_ = true;
+        changed_.notify_all();
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        std::unique_lock lock(mutex_);
+        // A test that comes back once the watchdog has fired goes no further: the watchdog ends
+        // the program.
+        changed_.wait(lock, [this] { return !fired_; });
+        armed_ = false;
+    }
+
+    void OnTestProgramEnd(const ::testing::UnitTest&) override { Stop(); }
+
+    void Alive() {
+        const std::scoped_lock lock(mutex_);
+        answered_ = std::chrono::steady_clock::now();
+    }
+
+    // Arms it too where GoogleTest forwards no events (the child run of a death test).
+    void Limit(std::chrono::milliseconds limit) {
+        if (!watcher_.joinable()) {
+            watcher_ = std::thread([this] { Watch(); });
+        }
+        const std::scoped_lock lock(mutex_);
+        if (const ::testing::TestInfo* test =
+                ::testing::UnitTest::GetInstance()->current_test_info()) {
+            test_ = std::string(test->test_suite_name()) + "." + test->name();
+        }
+        testLimit_ = limit;
+        answered_ = std::chrono::steady_clock::now();
+        armed_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    void Stop() {
+        {
+            const std::scoped_lock lock(mutex_);
+            over_ = true;
+            changed_.notify_all();
+        }
+        if (watcher_.joinable()) {
+            watcher_.join();
+        }
+    }
+
+    void Watch() {
+        std::unique_lock lock(mutex_);
+        while (!over_) {
+            if (!armed_) {
+                changed_.wait(lock);
+                continue;
+            }
+            // An answer meanwhile moves the deadline on: the wait then starts again from it.
+            const auto deadline = answered_ + testLimit_;
+            if (changed_.wait_until(lock, deadline) == std::cv_status::timeout && armed_ &&
+                answered_ + testLimit_ <= std::chrono::steady_clock::now()) {
+                fired_ = true;
+                const std::string test = test_;
+                const std::chrono::milliseconds limit = testLimit_;
+                lock.unlock();
+                Fire(test, limit);
+            }
+        }
+    }
+
+    std::vector<HWND> OpenWindows() const {
+        std::vector<HWND> windows;
+        EnumThreadWindows(guiThread_, CollectVisibleWindow, reinterpret_cast<LPARAM>(&windows));
+        return windows;
+    }
+
+    [[noreturn]] void Fire(const std::string& test, std::chrono::milliseconds limit) const {
+        const std::vector<HWND> open = OpenWindows();
+        // Whether the GUI thread still handles messages: stuck in a loop of its own, or blocked.
+        DWORD_PTR answer = 0;
+        const bool answers =
+            !open.empty() &&
+            SendMessageTimeoutW(open.front(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 500, &answer) != 0;
+        std::fprintf(stderr,
+                     "\n[ WATCHDOG ] %s: its GUI thread has not answered for %.1f s (no code of "
+                     "the test has run on it, no call was carried out); %s. The test fails: its "
+                     "windows are closed and the test program ends.\n",
+                     test.c_str(), static_cast<double>(limit.count()) / 1000.0,
+                     answers ? "it still handles messages, in a loop that does not return to the "
+                               "test"
+                             : "it handles no messages");
+        std::fflush(stderr);
+        for (const HWND window : open) {
+            PostMessageW(window, WM_CLOSE, 0, 0);
+        }
+        const auto closed = [&] {
+            return static_cast<int>(std::count_if(open.begin(), open.end(), [](HWND window) {
+                return IsWindowVisible(window) == FALSE;
+            }));
+        };
+        const int opened = static_cast<int>(open.size());
+        for (int waited = 0; waited < 100 && closed() < opened; ++waited) {
+            Sleep(20);
+        }
+        // One line, for whoever reads it back (the watchdog's own test).
+        std::fprintf(stderr,
+                     "[  FAILED  ] %s (watchdog: no answer for %.1f s; %d of its %d open windows "
+                     "closed, the end of the program closes any other; exit code %d)\n",
+                     test.c_str(), static_cast<double>(limit.count()) / 1000.0, closed(), opened,
+                     WatchdogExitCode);
+        std::fflush(stderr);
+        std::fflush(stdout);
+        TerminateProcess(GetCurrentProcess(), WatchdogExitCode);
+        std::abort(); // TerminateProcess does not return on itself
+    }
+
+    const DWORD guiThread_;
+    const std::chrono::milliseconds limit_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string test_;
+    std::chrono::milliseconds testLimit_{};
+    std::chrono::steady_clock::time_point answered_; // when the GUI thread last answered
+    bool armed_ = false;
+    bool fired_ = false;
+    bool over_ = false;
+    std::thread watcher_;
+};
+
+TWatchdog* watchdog = nullptr;
+
+} // namespace
+
+void InstallWatchdog() {
+    const std::chrono::milliseconds limit = WatchdogLimit();
+    if (limit.count() <= 0) {
+        return;
+    }
+    watchdog = new TWatchdog(limit); // owned by GoogleTest's listeners from here on
+    ::testing::UnitTest::GetInstance()->listeners().Append(watchdog);
+}
+
+void WatchdogAlive() {
+    if (watchdog != nullptr) {
+        watchdog->Alive();
+    }
+}
+
+void SetWatchdogLimit(std::chrono::milliseconds limit) {
+    if (watchdog != nullptr) {
+        watchdog->Limit(limit);
+    }
+}
+
 } // namespace vorla::testing
+
+// The test program's main: GoogleTest's, with the watchdog.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    vorla::testing::InstallWatchdog();
+    return RUN_ALL_TESTS();
+}

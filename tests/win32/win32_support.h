@@ -3,6 +3,7 @@
 
 #include "win32/toolkit/form.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -170,5 +171,35 @@ HICON ShownIcon(HWND window, WPARAM size);
 
 std::string WindowText(HWND window);
 std::string ClassName(HWND window);
+
+// ---- The watchdog ----
+
+// The exit code of a test program that the watchdog ended.
+inline constexpr int WatchdogExitCode = 3;
+
+// How long the GUI thread may go without answering before the watchdog ends the test:
+// VORLA_WATCHDOG_SECONDS when set (0: no watchdog, as under a debugger), else this. Longer than
+// a call of the behaviour driver may take (TGuiCalls::CallSeconds), whose own failure comes first.
+inline constexpr std::chrono::seconds WatchdogSeconds{20};
+
+// Installs the watchdog of the test program's GUI thread, the calling one (the main thread: it
+// runs every test, the windows and their loops). The GUI thread answers the test while the
+// test's own code runs on it (each helper above tells the watchdog so: WatchdogAlive) or while
+// it carries out the behaviour driver's calls. A test whose GUI thread stops answering for the
+// bound above (a modal loop that never returns to the test, a held key whose repeats keep a loop
+// going, a call never carried out) then fails within seconds rather than hanging until CTest's
+// limit: the watchdog, a thread of its own, writes the test's name, the bound and whether the
+// GUI thread still handles messages, closes the windows the test left open (WM_CLOSE to each of
+// the thread's visible windows, and a moment for them to go) and ends the test program with
+// WatchdogExitCode.
+void InstallWatchdog();
+
+// Tells the watchdog that the GUI thread answers: the test's code runs, or a call was carried out.
+void WatchdogAlive();
+
+// From the GUI thread: the running test's bound, from now on, the watchdog armed for it even
+// where GoogleTest tells the watchdog of no test (the child run of a death test: the watchdog's
+// own test).
+void SetWatchdogLimit(std::chrono::milliseconds limit);
 
 } // namespace vorla::testing
