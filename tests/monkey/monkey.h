@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "monkey_figures.h"
-#include "monkey_settings.h"
+#include "behaviour/monkey_figures.h"
+#include "behaviour/monkey_settings.h"
 
 #include <QElapsedTimer>
 #include <QObject>

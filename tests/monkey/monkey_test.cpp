@@ -52,19 +52,7 @@ TEST_P(MonkeyRun, NothingBreaksAndTheTitleWindowComesBack) {
     const MonkeyFigures figures = monkey.Run();
     std::cout << figures.Summary() << std::flush;
 
-    for (const std::string& failure : figures.Failures) {
-        ADD_FAILURE() << failure;
-    }
-    EXPECT_EQ(figures.ErrorBoxes, 0);
-    EXPECT_TRUE(figures.TitleReachedAtEnd);
-    EXPECT_GT(figures.Events, 0);
-    // A full run plays whole games; a short one (under valgrind) may not get that far.
-    if (figures.Events >= 2000) {
-        EXPECT_GT(figures.GamesStarted, 0);
-        EXPECT_TRUE(figures.WordsWon > 0 || !GetParam().wins);
-        EXPECT_GT(figures.WordsLost, 0);
-        EXPECT_GT(figures.DialogsOpened, 0);
-    }
+    ExpectSoundRun(figures, GetParam().wins);
 }
 
 // Short words are won and lost within a few letters, so more games reach their end.

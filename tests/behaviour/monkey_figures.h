@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "oracle/game_screen.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -35,8 +37,16 @@ struct MonkeyFigures {
     std::map<std::string, int> QtMessages; // Qt's warnings during the run, by text
     std::vector<std::string> Failures;     // broken rules, escaped exceptions, hangs
 
+    // Counts a box of the kind the oracle judged it.
+    void Count(TBoxKind box);
+
     // The figures in a few lines, for the test's output.
     std::string Summary() const;
 };
+
+// Fails the running test for each failure of the run, and unless the run ended well: no error
+// box, the title window back at the end, and as far as its length allows, games started and
+// played to their notices (`wins`: words are won now and then).
+void ExpectSoundRun(const MonkeyFigures& figures, bool wins);
 
 } // namespace vorla::testing

@@ -6,8 +6,9 @@
 namespace vorla::testing {
 
 // How much random input a monkey run sends, and from which seed. Each figure can be overridden
-// from the environment, so that a failing run replays (VORLA_MONKEY_SEED) and slow runs, such
-// as under valgrind, stay short (VORLA_MONKEY_EVENTS, VORLA_MONKEY_SECONDS).
+// from the environment, so that a failing run replays (VORLA_MONKEY_SEED), slow runs such as
+// under valgrind stay short and a longer run is asked for by hand (VORLA_MONKEY_EVENTS,
+// VORLA_MONKEY_SECONDS).
 struct MonkeySettings {
     std::uint64_t Seed = 1;
     int Events = 5000; // events sent at most
