@@ -15,9 +15,6 @@ namespace {
 using testing::MonkeyFigures;
 using testing::MonkeySettings;
 
-// The seed every run starts from unless VORLA_MONKEY_SEED says otherwise.
-constexpr std::uint64_t DefaultSeed = 20240611;
-
 struct MonkeyRow {
     std::string name;
     std::optional<std::string> words; // the word list the program loads; unset for the shipped one
@@ -36,7 +33,7 @@ class Monkey : public ::testing::TestWithParam<MonkeyRow> {};
 TEST_P(Monkey, NothingBreaksAfterAnyEventAndTheTitleWindowComesBack) {
     const MonkeyRow& row = GetParam();
     const MonkeySettings settings = MonkeySettings::FromEnvironment(
-        {.Seed = DefaultSeed, .Events = row.events, .Seconds = row.seconds});
+        {.Seed = testing::DefaultMonkeySeed, .Events = row.events, .Seconds = row.seconds});
     std::cout << "monkey on " << DriverName() << ": seed " << settings.Seed
               << " (VORLA_MONKEY_SEED=" << settings.Seed << " replays it), at most "
               << settings.Events << " events and " << settings.Seconds << " s\n"
@@ -52,18 +49,17 @@ TEST_P(Monkey, NothingBreaksAfterAnyEventAndTheTitleWindowComesBack) {
     ExpectSoundRun(figures, GetParam().wins);
 }
 
-// Short words are won and lost within a few letters, so more games reach their end.
+// Short runs by default, for CI: each event is followed by a dozen of the driver's calls, which
+// take tens of milliseconds each under Wine. VORLA_MONKEY_EVENTS and VORLA_MONKEY_SECONDS ask for
+// a longer run.
 INSTANTIATE_TEST_SUITE_P(
     Lists, Monkey,
     ::testing::ValuesIn(Playable<MonkeyRow>(
         "Monkey",
         {
-            MonkeyRow{"ShortWords",
-                      "A\r\nY\r\nZOO\r\nOUI\r\nETE\r\nKIWI\r\nJAZZ\r\nQUIZ\r\nWHISKY\r\n"
-                      "ABAISSAIENT\r\n",
-                      150, 40, true, TNeeds{{TCapability::GameState, TCapability::Resources}}},
-            MonkeyRow{"ShippedList", std::nullopt, 150, 40, false,
-                      TNeeds{{TCapability::GameState}}},
+            MonkeyRow{"ShortWords", std::string(testing::ShortMonkeyWords), 50, 30, true,
+                      TNeeds{{TCapability::GameState, TCapability::Resources}}},
+            MonkeyRow{"ShippedList", std::nullopt, 25, 15, false, TNeeds{{TCapability::GameState}}},
         })),
     ::vorla::testing::RowName());
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace vorla::testing {
 
@@ -18,5 +19,13 @@ struct MonkeySettings {
     // number (a negative or unreadable value is ignored).
     static MonkeySettings FromEnvironment(const MonkeySettings& defaults);
 };
+
+// The seed every monkey run starts from unless VORLA_MONKEY_SEED says otherwise.
+inline constexpr std::uint64_t DefaultMonkeySeed = 20240611;
+
+// A word list of short words, won and lost within a few letters, so that more games reach their
+// end (CR LF lines).
+inline constexpr std::string_view ShortMonkeyWords =
+    "A\r\nY\r\nZOO\r\nOUI\r\nETE\r\nKIWI\r\nJAZZ\r\nQUIZ\r\nWHISKY\r\nABAISSAIENT\r\n";
 
 } // namespace vorla::testing
