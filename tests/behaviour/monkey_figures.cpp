@@ -32,6 +32,19 @@ void MonkeyFigures::Count(TBoxKind box) {
     ++Notices;
 }
 
+void MonkeyFigures::AddFailure(const std::string& what, std::uint64_t seed,
+                               const std::string& recentEvents) {
+    if (Failures.size() >= 10 || !FailuresTold.insert(what).second) {
+        return;
+    }
+    std::ostringstream failure;
+    failure << "after event " << Events << " of seed " << seed << ": " << what;
+    if (Failures.empty()) {
+        failure << "\nlast events, oldest first:\n" << recentEvents;
+    }
+    Failures.push_back(failure.str());
+}
+
 std::string MonkeyFigures::Summary() const {
     std::ostringstream out;
     out << Events << " events over " << ProgramRuns << " program run(s)\n"

@@ -3,7 +3,9 @@
 
 #include "oracle/game_screen.h"
 
+#include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,12 @@ struct MonkeyFigures {
     std::map<std::string, int> EventKinds; // events sent, by kind
     std::map<std::string, int> QtMessages; // Qt's warnings during the run, by text
     std::vector<std::string> Failures;     // broken rules, escaped exceptions, hangs
+    std::set<std::string> FailuresTold;    // each broken rule as first told
+
+    // Records that `what` broke after the events so far of the run from `seed`: a broken rule
+    // stays broken from one look to the next, so each is told once, and ten at most; the first
+    // with the last events (`recentEvents`).
+    void AddFailure(const std::string& what, std::uint64_t seed, const std::string& recentEvents);
 
     // Counts a box of the kind the oracle judged it.
     void Count(TBoxKind box);

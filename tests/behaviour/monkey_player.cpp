@@ -555,16 +555,7 @@ void TMonkeyPlayer::CloseDown(TDriver& driver, TLook look) {
 
 void TMonkeyPlayer::Fail(const std::string& what) {
     closingDown_ = true;
-    // A broken rule stays broken from one look to the next: each is told once.
-    if (figures_.Failures.size() >= 10 || !failed_.insert(what).second) {
-        return;
-    }
-    std::ostringstream failure;
-    failure << "after event " << figures_.Events << " of seed " << settings_.Seed << ": " << what;
-    if (figures_.Failures.empty()) {
-        failure << "\nlast events, oldest first:\n" << RecentEvents();
-    }
-    figures_.Failures.push_back(failure.str());
+    figures_.AddFailure(what, settings_.Seed, RecentEvents());
 }
 
 void TMonkeyPlayer::Note(const std::string& kind, const std::string& detail) {

@@ -13,7 +13,6 @@
 #include <iterator>
 #include <optional>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -94,7 +93,6 @@ private:
     TLook last_;                // what the previous look saw
     std::string lastWord_;      // the word of the game window's last game seen
     std::deque<std::string> recent_;
-    std::set<std::string> failed_;
 };
 
 } // namespace vorla::behaviour

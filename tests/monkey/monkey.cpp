@@ -107,7 +107,6 @@ MonkeyFigures Monkey::Run() {
     finished_ = false;
     closingDown_ = false;
     closingSteps_ = 0;
-    failed_.clear();
     recent_.clear();
     while (!finished_) {
         runEnding_ = false;
@@ -267,16 +266,7 @@ void Monkey::Check() {
 
 void Monkey::Fail(const std::string& what) {
     closingDown_ = true;
-    // A broken rule stays broken from one step to the next: each is told once.
-    if (figures_.Failures.size() >= 10 || !failed_.insert(what).second) {
-        return;
-    }
-    std::ostringstream failure;
-    failure << "after event " << figures_.Events << " of seed " << settings_.Seed << ": " << what;
-    if (figures_.Failures.empty()) {
-        failure << "\nlast events, oldest first:\n" << RecentEvents();
-    }
-    figures_.Failures.push_back(failure.str());
+    figures_.AddFailure(what, settings_.Seed, RecentEvents());
 }
 
 void Monkey::Note(const std::string& kind, const QString& detail) {

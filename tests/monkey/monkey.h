@@ -12,7 +12,6 @@
 #include <deque>
 #include <iterator>
 #include <random>
-#include <set>
 #include <string>
 
 class QWidget;
@@ -102,7 +101,6 @@ private:
     QWidget* stepFront_ = nullptr; // the window in front when the innermost of them began
     std::uint64_t mouseTime_ = 0;
     std::deque<std::string> recent_;
-    std::set<std::string> failed_;
 };
 
 } // namespace vorla::testing
