@@ -304,6 +304,7 @@ void TMonkeyPlayer::Act(TDriver& driver, const TLook& look) {
     }
     const TMove move = testing::MoveAt(*weights, Below(testing::TotalWeight(*weights)));
     const bool box = look.Front == TFront::Box;
+    front_ = box ? "a box" : WindowName(window);
 
     const auto press = [&](TKey key, const char* name) {
         Note("key", name);
@@ -564,6 +565,9 @@ void TMonkeyPlayer::Note(const std::string& kind, const std::string& detail) {
     std::string line = "#" + std::to_string(figures_.Events) + " " + kind;
     if (!detail.empty()) {
         line += " " + detail;
+    }
+    if (!front_.empty()) {
+        line += " (" + front_ + " in front)";
     }
     Remember(line);
 }

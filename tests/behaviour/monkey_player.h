@@ -92,6 +92,7 @@ private:
     std::size_t boxesSeen_ = 0; // boxes of this program run judged so far
     TLook last_;                // what the previous look saw
     std::string lastWord_;      // the word of the game window's last game seen
+    std::string front_;         // what was in front for the event under way
     std::deque<std::string> recent_;
 };
 
