@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "monkey.h"
 
+#include "behaviour/monkey_moves.h"
 #include "game_window_checks.h"
 #include "layout/vocabulary.h"
-#include "oracle/game_texts.h"
+#include "oracle/game_screen.h"
 #include "qt/app/startup.h"
 #include "qt/forms/game_window.h"
 #include "qt/forms/proposal_dialog.h"
@@ -31,6 +32,7 @@
 #include <array>
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -38,40 +40,6 @@ namespace vorla::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The kinds of event, and how often each is sent to each kind of window in front.
-enum class Kind {
-    Letter,
-    Accent,
-    Digit,
-    Sign,
-    ControlKey,
-    Enter,
-    Escape,
-    Tab,
-    Space,
-    Backspace,
-    CtrlV,
-    CtrlC,
-    ShiftInsert,
-    ClickButton,
-    ClickAnywhere,
-    RightClick,
-    Close,
-    Stray,
-};
-constexpr std::size_t KindCount = 18;
-using Weights = std::array<int, KindCount>;
-
-// Order as in Kind. The game window mostly gets letters, so that words are won and lost; it
-// is closed rarely enough that games reach their end. The title window mostly starts games.
-constexpr Weights TitleWeights{40, 10, 10, 5, 20, 60, 20, 10, 40, 5, 5, 5, 5, 80, 30, 5, 4, 10};
-constexpr Weights GameWeights{600, 30, 20, 15, 30, 15, 15, 10, 15,
-                              10,  10, 10, 10, 20, 40, 10, 1,  30};
-constexpr Weights DialogWeights{200, 30, 15, 15, 40, 40, 20, 20, 15,
-                                30,  15, 10, 40, 40, 20, 15, 10, 20};
-constexpr Weights BoxWeights{20, 5, 5, 5, 10, 40, 40, 10, 30, 5, 3, 10, 3, 50, 20, 5, 30, 15};
-constexpr Weights MenuWeights{10, 0, 0, 0, 30, 20, 30, 5, 5, 0, 0, 0, 0, 10, 30, 5, 10, 10};
 
 constexpr std::array Accents{"é", "è", "ê", "ë", "à", "â", "ç", "ù", "û", "ô", "î", "ï",
                              "ÿ", "œ", "æ", "É", "È", "Ç", "ő", "ű", "ß", "€", "ñ", "Ω"};
@@ -139,7 +107,6 @@ MonkeyFigures Monkey::Run() {
     finished_ = false;
     closingDown_ = false;
     closingSteps_ = 0;
-    failed_.clear();
     recent_.clear();
     while (!finished_) {
         runEnding_ = false;
@@ -301,16 +268,7 @@ void Monkey::Check() {
 
 void Monkey::Fail(const std::string& what) {
     closingDown_ = true;
-    // A broken rule stays broken from one step to the next: each is told once.
-    if (figures_.Failures.size() >= 10 || !failed_.insert(what).second) {
-        return;
-    }
-    std::ostringstream failure;
-    failure << "after event " << figures_.Events << " of seed " << settings_.Seed << ": " << what;
-    if (figures_.Failures.empty()) {
-        failure << "\nlast events, oldest first:\n" << RecentEvents();
-    }
-    figures_.Failures.push_back(failure.str());
+    figures_.AddFailure(what, settings_.Seed, RecentEvents());
 }
 
 void Monkey::Note(const std::string& kind, const QString& detail) {
@@ -333,7 +291,7 @@ void Monkey::Note(const std::string& kind, const QString& detail) {
 }
 
 void Monkey::Act(QWidget* front, Front kind) {
-    const Weights* weights = &BoxWeights;
+    const TMoveWeights* weights = &BoxWeights;
     switch (kind) {
     case Front::Title:
         weights = &TitleWeights;
@@ -352,74 +310,63 @@ void Monkey::Act(QWidget* front, Front kind) {
     case Front::Nothing:
         break;
     }
-    int total = 0;
-    for (const int weight : *weights) {
-        total += weight;
-    }
-    int pick = Below(total);
-    std::size_t chosen = 0;
-    while (pick >= (*weights)[chosen]) {
-        pick -= (*weights)[chosen];
-        ++chosen;
-    }
-
-    switch (static_cast<Kind>(chosen)) {
-    case Kind::Letter:
+    switch (MoveAt(*weights, Below(TotalWeight(*weights)))) {
+    case TMove::Letter:
         Type(front, QString(QLatin1Char(Letters[Below(52)])));
         break;
-    case Kind::Accent:
+    case TMove::Accent:
         Type(front, QString::fromUtf8(AnyOf(Accents)));
         break;
-    case Kind::Digit:
+    case TMove::Digit:
         Type(front, QString(QLatin1Char(static_cast<char>('0' + Below(10)))));
         break;
-    case Kind::Sign:
+    case TMove::Sign:
         Type(front, QString::fromUtf8(AnyOf(Signs)));
         break;
-    case Kind::ControlKey:
+    case TMove::ControlKey:
         ControlKey(front);
         break;
-    case Kind::Enter:
+    case TMove::Enter:
         if (OneIn(5)) {
             Press(front, Qt::Key_Enter, Qt::KeypadModifier);
         } else {
             Press(front, Qt::Key_Return);
         }
         break;
-    case Kind::Escape:
+    case TMove::Escape:
         Press(front, Qt::Key_Escape);
         break;
-    case Kind::Tab:
+    case TMove::Tab:
         Press(front, Qt::Key_Tab, OneIn(3) ? Qt::ShiftModifier : Qt::NoModifier);
         break;
-    case Kind::Space:
+    case TMove::Space:
         Press(front, Qt::Key_Space);
         break;
-    case Kind::Backspace:
+    case TMove::Backspace:
         Press(front, Qt::Key_Backspace);
         break;
-    case Kind::CtrlV:
+    case TMove::CtrlV:
         Paste(front, Qt::Key_V, Qt::ControlModifier);
         break;
-    case Kind::CtrlC:
+    case TMove::CtrlC:
         Paste(front, Qt::Key_C, Qt::ControlModifier);
         break;
-    case Kind::ShiftInsert:
+    case TMove::ShiftInsert:
         Paste(front, Qt::Key_Insert, Qt::ShiftModifier);
         break;
-    case Kind::ClickButton:
+    case TMove::ClickButton:
         ClickButton(front);
         break;
-    case Kind::ClickAnywhere:
+    case TMove::ClickAnywhere:
         ClickAnywhere(front, OneIn(10) ? Qt::MiddleButton : Qt::LeftButton);
         break;
-    case Kind::RightClick:
+    case TMove::RightClick:
         ClickAnywhere(front, Qt::RightButton);
         break;
-    case Kind::Close:
+    case TMove::Close:
         CloseRequest(front);
         break;
-    case Kind::Stray:
+    case TMove::Stray:
         Stray();
         break;
     }
@@ -701,42 +648,22 @@ bool Monkey::eventFilter(QObject* watched, QEvent* event) {
 
 void Monkey::NoteBox(QWidget& window) {
     const auto& box = static_cast<const QMessageBox&>(window);
-    const std::string caption = qt::ToWin1252(box.windowTitle());
-    const std::string text = qt::ToWin1252(box.text());
-    if (caption == "Erreur" && box.icon() == QMessageBox::Critical &&
-        text == qt::TForm3::BlankProposalMessage) {
-        ++figures_.BlankRefusals;
-        if (qt::Form3 == nullptr || !IsBlank(qt::ToWin1252(qt::Form3->Edit1->text()))) {
-            Fail("the blank-proposal box came up over a field that is not blank");
-        }
-        return;
+    const TBoxIcon icon = box.icon() == QMessageBox::NoIcon     ? TBoxIcon::None
+                          : box.icon() == QMessageBox::Critical ? TBoxIcon::Error
+                                                                : TBoxIcon::Other;
+    std::optional<TGameSnapshot> game;
+    if (qt::Form2 != nullptr) {
+        game.emplace(qt::Form2->GameForTests());
     }
-    if (caption != "Vorla" || box.icon() != QMessageBox::NoIcon || qt::Form2 == nullptr) {
-        ++figures_.ErrorBoxes;
-        Fail("a box \"" + caption + "\" said: " + text);
-        return;
+    std::optional<bool> fieldBlank;
+    if (qt::Form3 != nullptr) {
+        fieldBlank = IsBlank(qt::ToWin1252(qt::Form3->Edit1->text()));
     }
-    ++figures_.Notices;
-    const TGame& game = qt::Form2->GameForTests();
-    if (text == testing::texts::Won) {
-        ++figures_.WordsWon;
-    } else if (text == testing::texts::RepeatedLetter) {
-        ++figures_.RepeatedLetters;
-    } else if (text.starts_with("Perdu !")) {
-        ++figures_.WordsLost;
-        if (text != testing::texts::Lost(game.CurrentWord())) {
-            Fail("loss notice \"" + text + "\" for the word " + game.CurrentWord());
-        }
-    } else if (text.starts_with("Fini !")) {
-        ++figures_.GamesFinished;
-        if (text != testing::texts::Finished(game.Score()) ||
-            game.QuestionNumber() != TGame::QuestionsPerGame + 1) {
-            Fail("final notice \"" + text + "\" at question " +
-                 std::to_string(game.QuestionNumber()) + " with score " +
-                 std::to_string(game.Score()));
-        }
-    } else {
-        Fail("unexpected notice: " + text);
+    const TBoxVerdict verdict = JudgeBox(
+        {qt::ToWin1252(box.windowTitle()), qt::ToWin1252(box.text()), icon}, game, fieldBlank);
+    figures_.Count(verdict.Kind);
+    for (const std::string& wrong : verdict.Wrong) {
+        Fail(wrong);
     }
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "monkey_figures.h"
-#include "monkey_settings.h"
+#include "behaviour/monkey_figures.h"
+#include "behaviour/monkey_settings.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -12,7 +12,6 @@
 #include <deque>
 #include <iterator>
 #include <random>
-#include <set>
 #include <string>
 
 class QWidget;
@@ -102,7 +101,6 @@ private:
     QWidget* stepFront_ = nullptr; // the window in front when the innermost of them began
     std::uint64_t mouseTime_ = 0;
     std::deque<std::string> recent_;
-    std::set<std::string> failed_;
 };
 
 } // namespace vorla::testing

@@ -18,9 +18,6 @@ using testing::Monkey;
 using testing::MonkeyFigures;
 using testing::MonkeySettings;
 
-// The seed every run starts from unless VORLA_MONKEY_SEED says otherwise.
-constexpr std::uint64_t DefaultSeed = 20240611;
-
 struct MonkeyRow {
     std::string name;
     std::string words; // the word list the program loads; empty for the shipped one
@@ -41,8 +38,10 @@ TEST_P(MonkeyRun, NothingBreaksAndTheTitleWindowComesBack) {
         list.emplace(TWordList::ResourceName, ResourceType::RCData,
                      std::string_view(GetParam().words));
     }
-    const MonkeySettings settings = MonkeySettings::FromEnvironment(
-        {.Seed = DefaultSeed, .Events = GetParam().events, .Seconds = GetParam().seconds});
+    const MonkeySettings settings =
+        MonkeySettings::FromEnvironment({.Seed = testing::DefaultMonkeySeed,
+                                         .Events = GetParam().events,
+                                         .Seconds = GetParam().seconds});
     std::cout << "monkey: seed " << settings.Seed << " (VORLA_MONKEY_SEED=" << settings.Seed
               << " replays it), at most " << settings.Events << " events and " << settings.Seconds
               << " s\n"
@@ -52,31 +51,15 @@ TEST_P(MonkeyRun, NothingBreaksAndTheTitleWindowComesBack) {
     const MonkeyFigures figures = monkey.Run();
     std::cout << figures.Summary() << std::flush;
 
-    for (const std::string& failure : figures.Failures) {
-        ADD_FAILURE() << failure;
-    }
-    EXPECT_EQ(figures.ErrorBoxes, 0);
-    EXPECT_TRUE(figures.TitleReachedAtEnd);
-    EXPECT_GT(figures.Events, 0);
-    // A full run plays whole games; a short one (under valgrind) may not get that far.
-    if (figures.Events >= 2000) {
-        EXPECT_GT(figures.GamesStarted, 0);
-        EXPECT_TRUE(figures.WordsWon > 0 || !GetParam().wins);
-        EXPECT_GT(figures.WordsLost, 0);
-        EXPECT_GT(figures.DialogsOpened, 0);
-    }
+    ExpectSoundRun(figures, GetParam().wins);
 }
 
-// Short words are won and lost within a few letters, so more games reach their end.
-INSTANTIATE_TEST_SUITE_P(
-    Lists, MonkeyRun,
-    ::testing::Values(
-        MonkeyRow{
-            "ShortWords",
-            "A\r\nY\r\nZOO\r\nOUI\r\nETE\r\nKIWI\r\nJAZZ\r\nQUIZ\r\nWHISKY\r\nABAISSAIENT\r\n",
-            5000, 60, true},
-        MonkeyRow{"ShippedList", "", 5000, 60, false}),
-    testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Lists, MonkeyRun,
+                         ::testing::Values(MonkeyRow{"ShortWords",
+                                                     std::string(testing::ShortMonkeyWords), 5000,
+                                                     60, true},
+                                           MonkeyRow{"ShippedList", "", 5000, 60, false}),
+                         testing::RowName());
 
 } // namespace
 } // namespace vorla

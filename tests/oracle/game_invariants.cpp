@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace vorla {
 
@@ -18,7 +19,28 @@ TGameSnapshot::TGameSnapshot(const TGame& game)
     , Score(game.Score())
     , Question(game.QuestionNumber()) {}
 
+TGameSnapshot::TGameSnapshot(std::string word, std::string pattern, std::string tried,
+                             std::int32_t misses, std::int32_t score, std::int32_t question)
+    : Word(std::move(word))
+    , Length(static_cast<std::int32_t>(Word.size()))
+    , Pattern(std::move(pattern))
+    , TriedLetters{}
+    , Tried(std::move(tried))
+    , Misses(misses)
+    , Score(score)
+    , Question(question) {
+    for (const char letter : Tried) {
+        if (IsGameLetter(letter)) {
+            TriedLetters[LetterIndex(letter)] = true;
+        }
+    }
+}
+
 std::vector<std::string> GameInvariantViolations(const TGame& game, TGameMoment moment) {
+    return GameInvariantViolations(TGameSnapshot(game), moment);
+}
+
+std::vector<std::string> GameInvariantViolations(const TGameSnapshot& game, TGameMoment moment) {
     std::vector<std::string> wrong;
     const auto say = [&wrong](const auto&... parts) {
         std::ostringstream sentence;
@@ -26,9 +48,9 @@ std::vector<std::string> GameInvariantViolations(const TGame& game, TGameMoment 
         wrong.push_back(sentence.str());
     };
 
-    const std::int32_t question = game.QuestionNumber();
-    const std::int32_t misses = game.MissCount();
-    const std::int32_t score = game.Score();
+    const std::int32_t question = game.Question;
+    const std::int32_t misses = game.Misses;
+    const std::int32_t score = game.Score;
     if (question < 0 || question > TGame::QuestionsPerGame + 1) {
         say("question number ", question, " is outside 0 to 21");
     }
@@ -45,12 +67,12 @@ std::vector<std::string> GameInvariantViolations(const TGame& game, TGameMoment 
         return wrong; // no game yet: nothing else is set
     }
 
-    const std::string& word = game.CurrentWord();
-    const std::string& pattern = game.RevealedPattern();
-    const std::string& tried = game.TriedText();
-    const auto& triedLetters = game.TriedLetters();
-    if (game.WordLength() != static_cast<std::int32_t>(word.size())) {
-        say("word length ", game.WordLength(), " for \"", word, "\"");
+    const std::string& word = game.Word;
+    const std::string& pattern = game.Pattern;
+    const std::string& tried = game.Tried;
+    const auto& triedLetters = game.TriedLetters;
+    if (game.Length != static_cast<std::int32_t>(word.size())) {
+        say("word length ", game.Length, " for \"", word, "\"");
     }
     if (pattern.size() != word.size()) {
         say("pattern \"", pattern, "\" is not as long as the word \"", word, "\"");

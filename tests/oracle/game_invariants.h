@@ -17,6 +17,10 @@ namespace vorla {
 // The state of a game as the checks compare it before and after a step.
 struct TGameSnapshot {
     explicit TGameSnapshot(const TGame& game);
+    // A game as a test reads it from outside the rules (through a window's driver): the letters
+    // marked as tried are the game letters of `tried`, the length the word's.
+    TGameSnapshot(std::string word, std::string pattern, std::string tried, std::int32_t misses,
+                  std::int32_t score, std::int32_t question);
     bool operator==(const TGameSnapshot&) const = default;
 
     std::string Word;
@@ -48,5 +52,6 @@ enum class TGameMoment {
 //    and letters of question 20 staying on display).
 // A game whose word list failed at its start holds no word: check it only once a word is out.
 std::vector<std::string> GameInvariantViolations(const TGame& game, TGameMoment moment);
+std::vector<std::string> GameInvariantViolations(const TGameSnapshot& game, TGameMoment moment);
 
 } // namespace vorla

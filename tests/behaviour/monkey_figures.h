@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "oracle/game_screen.h"
+
+#include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,9 +38,23 @@ struct MonkeyFigures {
     std::map<std::string, int> EventKinds; // events sent, by kind
     std::map<std::string, int> QtMessages; // Qt's warnings during the run, by text
     std::vector<std::string> Failures;     // broken rules, escaped exceptions, hangs
+    std::set<std::string> FailuresTold;    // each broken rule as first told
+
+    // Records that `what` broke after the events so far of the run from `seed`: a broken rule
+    // stays broken from one look to the next, so each is told once, and ten at most; the first
+    // with the last events (`recentEvents`).
+    void AddFailure(const std::string& what, std::uint64_t seed, const std::string& recentEvents);
+
+    // Counts a box of the kind the oracle judged it.
+    void Count(TBoxKind box);
 
     // The figures in a few lines, for the test's output.
     std::string Summary() const;
 };
+
+// Fails the running test for each failure of the run, and unless the run ended well: no error
+// box, the title window back at the end, and as far as its length allows, games started and
+// played to their notices (`wins`: words are won now and then).
+void ExpectSoundRun(const MonkeyFigures& figures, bool wins);
 
 } // namespace vorla::testing

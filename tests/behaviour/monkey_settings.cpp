@@ -1,22 +1,28 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "monkey_settings.h"
+#include "behaviour/monkey_settings.h"
 
-#include <QByteArray>
-#include <QtGlobal>
-#include <limits>
+#include "runtime/text.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string>
 
 namespace vorla::testing {
 namespace {
 
 template <class Number> void Override(const char* variable, Number& figure) {
-    const QByteArray text = qgetenv(variable).trimmed();
-    if (text.isEmpty()) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr) {
         return;
     }
-    bool ok = false;
-    const qulonglong value = text.toULongLong(&ok);
-    if (ok && value <= static_cast<qulonglong>(std::numeric_limits<Number>::max())) {
-        figure = static_cast<Number>(value);
+    const std::string text(TrimBlanks(value));
+    if (text.empty() || text[0] == '-') {
+        return;
+    }
+    Number read{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (error == std::errc() && end == text.data() + text.size()) {
+        figure = read;
     }
 }
 
