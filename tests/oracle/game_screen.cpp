@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "oracle/game_screen.h"
 
+#include "layout/vocabulary.h"
 #include "oracle/game_texts.h"
 #include "rules/handlers.h"
 #include "rules/letters.h"

@@ -213,7 +213,7 @@ private:
             if (programSetup_) {
                 const TSetup setup = *programSetup_;
                 programSetup_.reset();
-                qt::RunProgram(setup);
+                RunProgram(setup);
                 continue;
             }
             QEventLoop idle;
