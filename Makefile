@@ -20,7 +20,7 @@ WINDOWS_DESKTOP_TESTS = ^desktop_windows_tests$$
 LEFT_OUT_TESTS = $(PACKAGE_TESTS)|$(WINDOWS_DESKTOP_TESTS)
 
 .PHONY: all deps build run test test-package test-sanitize test-valgrind fuzz bench windows \
-	test-windows clean lint lint-format lint-tidy
+	test-windows test-windows-window test-windows-desktop clean lint lint-format lint-tidy
 
 all: build
 
@@ -133,8 +133,15 @@ windows:
 	@$(CONFIGURE) $(WINDOWS_DIR)-x86_64 $(WINDOWS_64_ARGS)
 	cmake --build $(WINDOWS_DIR)-x86_64 -j $(JOBS)
 
-test-windows: windows
+test-windows: test-windows-window
+	@$(MAKE) --no-print-directory test-windows-desktop
+
+# The two halves of `make test-windows`: the cross-builds with the window tests, and the desktop
+# scenarios on the 64-bit program built by the first, which CI runs beside clang-tidy.
+test-windows-window: windows
 	sh tools/windows/run-tests.sh $(WINDOWS_DIR)-x86_64 -j $(JOBS)
+
+test-windows-desktop:
 	@$(DEPS) play test
 	@$(CONFIGURE) $(BUILD_DIR) $(BUILD_ARGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target desktop_tests
