@@ -83,8 +83,7 @@ TBoxIcon IconOf(TIcon icon) {
 }
 
 TGameSnapshot SnapshotOf(const TGameState& game) {
-    return TGameSnapshot(game.Word, game.Pattern, game.Tried, game.Misses, game.Score,
-                         game.Question);
+    return {game.Word, game.Pattern, game.Tried, game.Misses, game.Score, game.Question};
 }
 
 // A text for the events' list: Windows-1252 bytes outside ASCII as \xNN, cut short.

@@ -26,7 +26,7 @@ namespace texts = testing::texts;
 
 // Question 3 of a game on ZOO, with A and O tried, one word won.
 TGameSnapshot ZooGame() {
-    return TGameSnapshot("ZOO", "ZOO", "AO", 1, 1, 3);
+    return {"ZOO", "ZOO", "AO", 1, 1, 3};
 }
 
 // Holds each sentence of `wrong` to contain `expected`, and that there is one when expected.
