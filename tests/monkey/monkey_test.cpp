@@ -26,9 +26,7 @@ struct MonkeyRow {
     bool wins;         // random letters win words now and then (short words only)
 };
 
-void PrintTo(const MonkeyRow& row, std::ostream* out) {
-    *out << row.name;
-}
+using testing::PrintTo; // GoogleTest prints a row as its name
 
 class MonkeyRun : public ::testing::TestWithParam<MonkeyRow> {};
 
