@@ -7,6 +7,7 @@
 #include "rules/letters.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vorla {
 
@@ -48,7 +49,7 @@ TBoxVerdict JudgeBox(const TBoxSeen& box, const std::optional<TGameSnapshot>& ga
         box.Text == BlankProposalMessage) {
         verdict.Kind = TBoxKind::BlankRefusal;
         if (fieldBlank != true) {
-            verdict.Wrong.push_back(
+            verdict.Wrong.emplace_back(
                 "the blank-proposal box came up over a field that is not blank");
         }
         return verdict;
@@ -89,17 +90,18 @@ std::vector<std::string> ScreenViolations(const TScreenSeen& screen) {
         wrong.push_back(std::to_string(screen.NewBoxes) + " boxes came up at once");
     }
     if (screen.Proposal.Shown && !screen.Game.Shown) {
-        wrong.push_back("the proposal dialog is shown without the game window");
+        wrong.emplace_back("the proposal dialog is shown without the game window");
     }
     if (screen.Game.Shown && !screen.Title.Shown) {
-        wrong.push_back("the game window is shown without the title window");
+        wrong.emplace_back("the game window is shown without the title window");
     }
-    const struct {
+    struct TNamedWindow {
         const char* Name;
         const TWindowSeen& Seen;
-    } windows[] = {{"proposal dialog", screen.Proposal},
-                   {"game window", screen.Game},
-                   {"title window", screen.Title}};
+    };
+    const std::array<TNamedWindow, 3> windows{{{"proposal dialog", screen.Proposal},
+                                               {"game window", screen.Game},
+                                               {"title window", screen.Title}}};
     bool onTop = !screen.BoxUp; // the first window shown, from the top, when no box covers it
     bool anyShown = false;
     for (const auto& [name, seen] : windows) {
@@ -121,7 +123,7 @@ std::vector<std::string> ScreenViolations(const TScreenSeen& screen) {
         onTop = false;
     }
     if (!anyShown && !screen.BoxUp) {
-        wrong.push_back("no window of the program is shown");
+        wrong.emplace_back("no window of the program is shown");
     }
     return wrong;
 }
