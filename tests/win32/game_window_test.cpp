@@ -27,7 +27,8 @@ namespace {
 using testing::Centre;
 using testing::GameRig;
 using testing::Press;
-using testing::PrintTo; // GoogleTest prints a row as its name
+// GoogleTest prints a row as its name, found through the row (a use clang-tidy does not see).
+using testing::PrintTo; // NOLINT(misc-unused-using-decls)
 using testing::RunModal;
 using testing::ScreenCentre;
 using testing::TBoxAnswer;
