@@ -8,7 +8,6 @@
 #include "win32_support.h"
 
 #include <algorithm>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -35,25 +34,13 @@ struct DialogRig {
 
 // ---- What a paste puts into the field ----
 
-// Puts `text` on the clipboard, as another program's copy does.
-void CopyToClipboard(const std::wstring& text) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    std::memcpy(GlobalLock(data), text.c_str(), bytes);
-    GlobalUnlock(data);
-    SetClipboardData(CF_UNICODETEXT, data);
-    CloseClipboard();
-}
-
 // The context menu's Paste sends the field WM_PASTE, as Shift+Insert (the behaviour scenarios')
 // does; the text has a letter without a Windows-1252 code, which those scenarios cannot paste.
 TEST(Win32ProposalDialog, ThePasteMessageKeepsWhatTypingTheTextWouldHaveKept) {
     DialogRig rig;
     TBoxCatcher catcher;
     std::string field;
-    CopyToClipboard(L"\u0151 d\u00E9j\u00E0-vu 2 \u20AC\r\n");
+    ASSERT_TRUE(testing::CopyToClipboard(L"\u0151 d\u00E9j\u00E0-vu 2 \u20AC\r\n"));
     RunModal(rig.Dialog, [&] {
         Type(L"zo");
         SendMessageW(rig.Dialog.Edit1->Handle(), WM_PASTE, 0, 0);

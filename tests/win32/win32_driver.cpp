@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -256,17 +255,9 @@ private:
     }
 
     void PasteText(const std::string& text) override {
-        const std::wstring words = win32::Widen(text);
-        if (OpenClipboard(nullptr) == FALSE) {
+        if (!testing::CopyToClipboard(win32::Widen(text))) {
             Fail("the clipboard cannot be opened");
         }
-        EmptyClipboard();
-        const std::size_t bytes = (words.size() + 1) * sizeof(wchar_t);
-        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-        std::memcpy(GlobalLock(memory), words.c_str(), bytes);
-        GlobalUnlock(memory);
-        SetClipboardData(CF_UNICODETEXT, memory);
-        CloseClipboard();
         PressStroke(StrokeOf(TKey::ShiftInsert));
     }
 

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -114,6 +115,20 @@ void THeldKey::Next() {
         PostMessageW(target, WM_KEYUP, key_, scan | wasDown | up | 1);
     }
     ++sent_;
+}
+
+bool CopyToClipboard(const std::wstring& text) {
+    if (OpenClipboard(nullptr) == FALSE) {
+        return false;
+    }
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(data), text.c_str(), bytes);
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+    return true;
 }
 
 void Click(HWND window) {

@@ -55,6 +55,10 @@ private:
 // A mouse click in the middle of `window`.
 void Click(HWND window);
 
+// Puts `text` on the clipboard, as another program's copy does; false when the clipboard cannot
+// be opened.
+bool CopyToClipboard(const std::wstring& text);
+
 // The colour of the pixel (x, y) of `window`'s client area, as the window has painted it.
 COLORREF PixelAt(HWND window, int x, int y);
 
