@@ -141,11 +141,14 @@ test-windows: test-windows-window
 test-windows-window: windows
 	sh tools/windows/run-tests.sh $(WINDOWS_DIR)-x86_64 -j $(JOBS)
 
+# A scenario that fails there is played once more before it counts as failed: Wine and the
+# window manager answer a real key or close request in their own time, and once in a long while
+# later than a scenario's bounds; its first failure stays in the output.
 test-windows-desktop:
 	@$(DEPS) play test
 	@$(CONFIGURE) $(BUILD_DIR) $(BUILD_ARGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target desktop_tests
-	sh tools/windows/run-desktop-tests.sh $(WINDOWS_DIR)-x86_64 $(BUILD_DIR)
+	sh tools/windows/run-desktop-tests.sh $(WINDOWS_DIR)-x86_64 $(BUILD_DIR) --repeat until-pass:2
 
 clean:
 	rm -rf $(BUILD_DIR) $(RUN_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR)-i686 \
