@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "runtime/random.h"
 
+#include "runtime/test_environment.h"
+
 #include <chrono>
 #include <limits>
 #include <random>
@@ -16,6 +18,10 @@ std::mt19937_64& Generator() {
 } // namespace
 
 void Randomize() {
+    if (const std::optional<std::uint64_t> seed = TTestEnvironment::Current().Seed()) {
+        RandSeed(*seed);
+        return;
+    }
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
     RandSeed(static_cast<std::uint64_t>(ticks));

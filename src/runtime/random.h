@@ -7,7 +7,8 @@ namespace vorla {
 
 // The program's one pseudo-random generator. Only the word list draws from it.
 
-// Seeds the generator from the clock, so that each run draws a different sequence.
+// Seeds the generator from the clock, so that each run draws a different sequence (or with
+// VORLA_TEST_SEED, runtime/test_environment.h).
 void Randomize();
 
 // Seeds the generator with a fixed value, so that a run can be replayed (tests, fuzzing).

@@ -3,6 +3,7 @@
 
 #include "runtime/embedded_resources.h"
 #include "runtime/exceptions.h"
+#include "runtime/test_environment.h"
 
 #include <algorithm>
 #include <optional>
@@ -42,8 +43,14 @@ ResourceBytes FindResource(std::string_view name, ResourceType type) {
     const auto found = std::find_if(overrides.rbegin(), overrides.rend(), [&](const Override& o) {
         return o.type == type && o.name == name;
     });
-    const std::optional<ResourceBytes> bytes =
-        found != overrides.rend() ? found->bytes : FindEmbeddedResource(name, type);
+    std::optional<ResourceBytes> bytes;
+    if (found != overrides.rend()) {
+        bytes = found->bytes;
+    } else if (const auto given = TTestEnvironment::Current().Resource(name)) {
+        bytes = *given;
+    } else {
+        bytes = FindEmbeddedResource(name, type);
+    }
     if (!bytes) {
         throw EResNotFound(std::string(name));
     }

@@ -11,7 +11,8 @@ namespace vorla {
 
 // The bytes of the resource `name` of kind `type` embedded in this program: the bytes of the
 // file it was made from (for a Bitmap the whole .bmp file, for an Icon the whole .ico file),
-// valid for as long as the program runs. Names are matched exactly.
+// valid for as long as the program runs; the tests of the built program may replace it or leave
+// it out (runtime/test_environment.h). Names are matched exactly.
 // Throws EResNotFound ("Ressource <name> non trouvée") when the program has no such resource.
 ResourceBytes FindResource(std::string_view name, ResourceType type);
 

@@ -214,7 +214,7 @@ std::vector<TScenario> TitleScenarios() {
              EXPECT_TRUE(driver.Boxes().empty());
              EXPECT_EQ(driver.Game().Misses, 1);
          },
-         TNeeds{{TCapability::Resources}}},
+         TNeeds{{TCapability::Resources, TCapability::WindowAlone, TCapability::GameState}}},
     };
 }
 
@@ -233,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Program, TitleWindow,
 struct MissingRow {
     std::string name;
     std::string resource;
-    TNeeds needs = {{TCapability::Resources}};
+    // Its text, and the title window's focus once it is dismissed.
+    TNeeds needs = ZooRead;
 };
 
 class MissingResource : public ::testing::TestWithParam<MissingRow> {};

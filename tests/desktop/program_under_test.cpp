@@ -27,7 +27,8 @@ bool IsFile(const std::string& path) {
 // Starts `arguments`, the child dying with the test; its output goes nowhere, so that no process
 // it leaves behind (a Wine server) holds the test's output open. With a prefix, under Wine's
 // settings for the tests.
-pid_t Spawn(const std::vector<std::string>& arguments, const std::string& winePrefix) {
+pid_t Spawn(const std::vector<std::string>& arguments, const std::string& winePrefix,
+            const std::vector<std::pair<std::string, std::string>>& environment = {}) {
     const pid_t pid = fork();
     if (pid != 0) {
         return pid;
@@ -46,6 +47,9 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::string& winePr
         setenv("WINEPREFIX", winePrefix.c_str(), 1);
         setenv("WINEDEBUG", "-all", 1);
         setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
+    }
+    for (const auto& [name, value] : environment) {
+        setenv(name.c_str(), value.c_str(), 1);
     }
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
@@ -174,7 +178,7 @@ bool TProgram::PrepareWine(const std::string& program, int dpi, std::string& err
 bool TProgram::Start(TProgramKind kind, int dpi, std::string& error) {
     kind_ = kind;
     if (kind == TProgramKind::Linux) {
-        pid_ = Spawn({VORLA_PROGRAM}, "");
+        pid_ = Spawn({VORLA_PROGRAM}, "", environment_);
         return pid_ > 0;
     }
     std::string program;
@@ -182,8 +186,12 @@ bool TProgram::Start(TProgramKind kind, int dpi, std::string& error) {
     if (!FindWine(program, wine, error) || !PrepareWine(program, dpi, error)) {
         return false;
     }
-    pid_ = Spawn({wine, program}, winePrefix_);
+    pid_ = Spawn({wine, program}, winePrefix_, environment_);
     return pid_ > 0;
+}
+
+void TProgram::Give(const std::string& name, const std::string& value) {
+    environment_.emplace_back(name, value);
 }
 
 bool TProgram::StartNotepad(std::string& error) {

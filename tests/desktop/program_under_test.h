@@ -3,6 +3,8 @@
 
 #include <string>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 namespace vorla::testing {
 
@@ -29,6 +31,10 @@ public:
     TProgram(const TProgram&) = delete;
     TProgram& operator=(const TProgram&) = delete;
 
+    // An environment variable the program is started with, besides the tests' own (a
+    // VORLA_TEST_ variable of the program's test environment); for the starts that follow.
+    void Give(const std::string& name, const std::string& value);
+
     // Starts the program for a screen of `dpi` dots per inch (the Qt program reads the X
     // server's Xft.dpi, which the caller sets). False, with the reason in `error`, when it cannot.
     bool Start(TProgramKind kind, int dpi, std::string& error);
@@ -52,6 +58,7 @@ private:
     pid_t pid_ = -1;
     int exitStatus_ = -1;
     std::string winePrefix_;
+    std::vector<std::pair<std::string, std::string>> environment_;
 };
 
 } // namespace vorla::testing

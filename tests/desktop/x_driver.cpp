@@ -2,13 +2,17 @@
 #include "x_driver.h"
 
 #include "layout/window_layouts.h"
+#include "rules/word_list.h"
 
 #include <QImage>
 #include <QRect>
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -82,6 +86,7 @@ bool TXDriver::Offers(TCapability capability) {
     case TCapability::KeypadEnter:
     case TCapability::HeldKey:
     case TCapability::Pixels:
+    case TCapability::Resources:
         return true;
     default:
         return false;
@@ -119,9 +124,21 @@ bool TXDriver::Launch(int dpi, std::string& error) {
     const std::string caption = CaptionOf(TWindow::Title);
     // Wine starts its server and services first.
     const int startMs = kind_ == TProgramKind::Windows ? 30000 : 5000;
-    if (!desktop_.WaitUntil([&] { return !desktop_.WindowsNamed(caption).empty(); }, startMs)) {
+    // Or a box of the start-up before it (a missing resource's), which is to wait for the
+    // player; the title window is then found once it shows (WindowOf).
+    if (!desktop_.WaitUntil(
+            [&] { return !desktop_.WindowsNamed(caption).empty() || BoxWindow() != NoWindow; },
+            startMs)) {
         error = "the title window never showed; windows: " + DescribeWindows();
         return false;
+    }
+    if (const WindowId box = BoxWindow(); box != NoWindow) {
+        if (!desktop_.WaitUntil([&] { return desktop_.ActiveWindow() == box; }, startMs)) {
+            error = "the start-up's box never became active; windows: " + DescribeWindows();
+            return false;
+        }
+        TDesktopClient::Pause(SettleMs());
+        return true;
     }
     // The first window with the caption: the game window has it too.
     title_ = desktop_.WindowsNamed(caption).front();
@@ -142,10 +159,40 @@ std::string TXDriver::DescribeWindows() {
     return names;
 }
 
-void TXDriver::StartProgram(const behaviour::TSetup& setup) {
-    if (setup.Words || setup.Seed || !setup.MissingResources.empty()) {
-        Unavailable("a setup of the program's words, seed or resources");
+TXDriver::~TXDriver() {
+    if (!resources_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(resources_, ignored);
     }
+}
+
+void TXDriver::Give(const behaviour::TSetup& setup) {
+    if (setup.Seed) {
+        program_.Give("VORLA_TEST_SEED", std::to_string(*setup.Seed));
+    }
+    if (setup.Words) {
+        std::string folder = (std::filesystem::temp_directory_path() / "vorla-x-driver-XXXXXX");
+        if (mkdtemp(folder.data()) == nullptr) {
+            Fail("no folder for the word list: " + std::string(std::strerror(errno)));
+        }
+        resources_ = folder;
+        std::ofstream(resources_ / std::string(TWordList::ResourceName), std::ios::binary)
+            << *setup.Words;
+        // Wine shows the root of the Linux files as drive Z:.
+        program_.Give("VORLA_TEST_RESOURCES",
+                      kind_ == TProgramKind::Windows ? "Z:" + folder : folder);
+    }
+    std::string leftOut;
+    for (const std::string& name : setup.MissingResources) {
+        leftOut += (leftOut.empty() ? "" : ",") + name;
+    }
+    if (!leftOut.empty()) {
+        program_.Give("VORLA_TEST_LEAVE_OUT", leftOut);
+    }
+}
+
+void TXDriver::StartProgram(const behaviour::TSetup& setup) {
+    Give(setup);
     std::string error;
     if (!Launch(96, error)) {
         Fail(error);
@@ -326,6 +373,12 @@ WindowId TXDriver::WindowOf(TWindow window) {
     if (window == TWindow::Proposal) {
         const std::vector<WindowId> dialogs = desktop_.WindowsNamed(CaptionOf(window));
         return dialogs.empty() ? NoWindow : dialogs.front();
+    }
+    if (title_ == NoWindow) {
+        // Shown after a box of the start-up: the one window of its caption and size.
+        const std::vector<WindowId> titles =
+            desktop_.WindowsNamed(CaptionOf(TWindow::Title), ClientSizeOf(TWindow::Title));
+        title_ = titles.size() == 1 ? titles.front() : NoWindow;
     }
     for (const WindowId id : desktop_.WindowsNamed(CaptionOf(window))) {
         if ((id == title_) == (window == TWindow::Title)) {

@@ -6,6 +6,7 @@
 #include "program_under_test.h"
 
 #include <QSize>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -25,11 +26,15 @@ std::string ProgramTestName(const ::testing::TestParamInfo<TProgramKind>& info);
 
 // The built program driven as a player drives it: real key presses and clicks through the X
 // server, its windows read through the window manager and the server's pixels. It runs the whole
-// program only, and sees no more of it than a player does: no control's text, focus or state, no
-// box's text, no rules' state.
+// program only, given a row's setup through the program's test environment
+// (runtime/test_environment.h), and sees no more of it than a player does: no control's text,
+// focus or state, no box's text, no rules' state.
 class TXDriver : public behaviour::TDriver {
 public:
     explicit TXDriver(TProgramKind kind);
+    ~TXDriver() override;
+    TXDriver(const TXDriver&) = delete;
+    TXDriver& operator=(const TXDriver&) = delete;
 
     // Starts the program for a screen of `dpi` dots per inch and waits for its title window,
     // shown and active; false, with the reason in `error`, when it does not come.
@@ -77,6 +82,9 @@ public:
     std::string Proposal() override;
 
 private:
+    // Hands the setup's seed, words and resources left out to the program's next start, through
+    // its test environment.
+    void Give(const behaviour::TSetup& setup);
     [[noreturn]] void Fail(const std::string& reason);
     [[noreturn]] void Unavailable(const char* what);
     WindowId WindowOf(behaviour::TWindow window);
@@ -90,6 +98,7 @@ private:
     TDesktopClient desktop_;
     TProgram program_;
     bool started_ = false;
+    std::filesystem::path resources_; // the folder of the setup's word list, if any
     WindowId title_ = NoWindow;
     std::vector<behaviour::TBox> boxes_;
     WindowId lastBox_ = NoWindow;

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "runtime/test_environment.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace vorla {
+namespace {
+
+void Report(const char* variable, const char* value, const char* why) {
+    std::fprintf(stderr, "Vorla: %s=\"%s\" left aside: %s\n", variable, value, why);
+}
+
+} // namespace
+
+const TTestEnvironment& TTestEnvironment::Current() {
+    static const TTestEnvironment current(std::getenv("VORLA_TEST_SEED"),
+                                          std::getenv("VORLA_TEST_RESOURCES"),
+                                          std::getenv("VORLA_TEST_LEAVE_OUT"));
+    return current;
+}
+
+TTestEnvironment::TTestEnvironment(const char* seed, const char* resources, const char* leaveOut) {
+    if (seed != nullptr) {
+        const std::string_view text(seed);
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+            Report("VORLA_TEST_SEED", seed, "not a whole number from 0 to 2^64 - 1");
+        } else {
+            seed_ = value;
+        }
+    }
+    if (resources != nullptr) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(resources, error)) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            if (entry.is_regular_file(error) && file) {
+                files_[entry.path().filename().string()] = std::vector<unsigned char>(
+                    std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+            }
+        }
+        if (error) {
+            Report("VORLA_TEST_RESOURCES", resources, error.message().c_str());
+            files_.clear();
+        }
+    }
+    if (leaveOut != nullptr) {
+        std::string_view names(leaveOut);
+        while (!names.empty()) {
+            const std::size_t comma = names.find(',');
+            if (const std::string_view name = names.substr(0, comma); !name.empty()) {
+                leftOut_.emplace(name);
+            }
+            names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 1);
+        }
+    }
+}
+
+std::optional<std::optional<ResourceBytes>>
+TTestEnvironment::Resource(std::string_view name) const {
+    if (leftOut_.contains(name)) {
+        return std::optional<ResourceBytes>();
+    }
+    if (const auto file = files_.find(name); file != files_.end()) {
+        return std::optional<ResourceBytes>(file->second);
+    }
+    return std::nullopt;
+}
+
+} // namespace vorla
