@@ -18,12 +18,13 @@ class XDriverTest : public ::testing::TestWithParam<TProgramKind> {};
 
 TEST_P(XDriverTest, OffersWhatRealInputCanDoAndNothingElse) {
     const TXDriver driver(GetParam());
-    for (const TCapability offered : {TCapability::AltF4, TCapability::KeypadEnter,
-                                      TCapability::HeldKey, TCapability::Pixels}) {
+    for (const TCapability offered :
+         {TCapability::AltF4, TCapability::KeypadEnter, TCapability::HeldKey, TCapability::Pixels,
+          TCapability::Resources}) {
         EXPECT_TRUE(driver.Has(offered)) << static_cast<int>(offered);
     }
     for (const TCapability unavailable :
-         {TCapability::Paste, TCapability::GameState, TCapability::Resources, TCapability::Repaint,
+         {TCapability::Paste, TCapability::GameState, TCapability::Repaint,
           TCapability::WindowAlone, TCapability::Controls, TCapability::BoxContents}) {
         EXPECT_FALSE(driver.Has(unavailable)) << static_cast<int>(unavailable);
     }
@@ -71,6 +72,23 @@ TEST_P(XDriverPlayTest, PlaysTheProgramThroughTheInterface) {
 
         d.Close(TWindow::Title);
         EXPECT_EQ(d.Result(), 0);
+    });
+}
+
+// The setup's word list reaches the program: on ZOO, an O finds the whole word at once, and its
+// notice comes up; on the shipped list one letter hardly ever does.
+TEST_P(XDriverPlayTest, GivesTheProgramTheSetupsWordList) {
+    TXDriver driver(GetParam());
+    driver.Run([&driver](TDriver& d) {
+        d.StartProgram(behaviour::TSetup{"ZOO\r\n", 1, {}});
+        d.Press(TKey::Enter);
+        ASSERT_TRUE(d.Shown(TWindow::Game));
+        EXPECT_FALSE(d.Box().has_value());
+        d.Type("o");
+        const std::optional<behaviour::TBox> notice = d.Box();
+        ASSERT_TRUE(notice.has_value())
+            << "no notice of the word found: " << driver.DescribeWindows();
+        EXPECT_EQ(notice->Caption, "Vorla");
     });
 }
 
