@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "desktop_client.h"
 
+#include <QString>
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <poll.h>
 #include <thread>
 
 namespace vorla::testing {
@@ -312,12 +314,12 @@ void TDesktopClient::TypeKeysym(unsigned long keysym) {
     Pause(30);
 }
 
-void TDesktopClient::Click(QPoint where) {
+void TDesktopClient::Click(QPoint where, unsigned int button) {
     XTestFakeMotionEvent(display_, -1, where.x(), where.y(), CurrentTime);
-    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, button, True, CurrentTime);
     XFlush(display_);
     Pause(30);
-    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XTestFakeButtonEvent(display_, button, False, CurrentTime);
     XFlush(display_);
 }
 
@@ -472,6 +474,83 @@ QImage TDesktopClient::Grab(Window window) {
     }
     XDestroyImage(image);
     return picture;
+}
+
+TSelectionOffer::TSelectionOffer(const char* selection, std::string utf8)
+    : display_(XOpenDisplay(nullptr))
+    , text_(std::move(utf8)) {
+    if (display_ == nullptr) {
+        return;
+    }
+    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    const Atom atom = XInternAtom(display_, selection, False);
+    XSetSelectionOwner(display_, atom, window_, CurrentTime);
+    offered_ = XGetSelectionOwner(display_, atom) == window_;
+    thread_ = std::thread([this] { Answer(); });
+}
+
+TSelectionOffer::~TSelectionOffer() {
+    stop_ = true;
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    if (display_ != nullptr) {
+        XDestroyWindow(display_, window_);
+        XCloseDisplay(display_);
+    }
+}
+
+// Answers every request for the text, as UTF-8 or Latin-1, and for the list of the forms it is
+// offered in, until the object goes.
+void TSelectionOffer::Answer() {
+    const Atom targets = XInternAtom(display_, "TARGETS", False);
+    const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    const Atom plainUtf8 = XInternAtom(display_, "text/plain;charset=utf-8", False);
+    const QByteArray latin1 =
+        QString::fromUtf8(text_.data(), static_cast<qsizetype>(text_.size())).toLatin1();
+    while (!stop_) {
+        while (XPending(display_) > 0) {
+            XEvent event{};
+            XNextEvent(display_, &event);
+            if (event.type != SelectionRequest) {
+                continue;
+            }
+            const XSelectionRequestEvent& request = event.xselectionrequest;
+            // An old client names no property: the target's name then serves.
+            const Atom property = request.property != None ? request.property : request.target;
+            XSelectionEvent reply{};
+            reply.type = SelectionNotify;
+            reply.display = display_;
+            reply.requestor = request.requestor;
+            reply.selection = request.selection;
+            reply.target = request.target;
+            reply.time = request.time;
+            reply.property = property;
+            if (request.target == targets) {
+                const std::array<Atom, 4> forms{targets, utf8, plainUtf8, XA_STRING};
+                XChangeProperty(display_, request.requestor, property, XA_ATOM, 32, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(forms.data()),
+                                static_cast<int>(forms.size()));
+            } else if (request.target == utf8 || request.target == plainUtf8) {
+                XChangeProperty(display_, request.requestor, property, request.target, 8,
+                                PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(text_.data()),
+                                static_cast<int>(text_.size()));
+            } else if (request.target == XA_STRING) {
+                XChangeProperty(display_, request.requestor, property, XA_STRING, 8,
+                                PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(latin1.constData()),
+                                static_cast<int>(latin1.size()));
+            } else {
+                reply.property = None; // a form it is not offered in
+            }
+            XSendEvent(display_, request.requestor, False, NoEventMask,
+                       reinterpret_cast<XEvent*>(&reply));
+            XFlush(display_);
+        }
+        pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+        poll(&connection, 1, 20);
+    }
 }
 
 } // namespace vorla::testing

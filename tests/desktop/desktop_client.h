@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QRect>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Xlib's Display, declared: <X11/Xlib.h> has macros (None, Bool) that break GoogleTest's headers.
@@ -64,7 +66,8 @@ public:
     // Types the character of an X keysym (Latin-1 keysyms are the character's code), with Shift
     // when its key needs it; a keysym on no key of the keyboard is put on a spare key first.
     void TypeKeysym(unsigned long keysym);
-    void Click(QPoint where);
+    // With the left button (1), or the middle one (2), the right one (3).
+    void Click(QPoint where, unsigned int button = 1);
     void MovePointer(QPoint where);
     // Presses the first button at `from`, moves to `to` in steps, and lets go there: a window
     // dragged by its caption bar.
@@ -109,6 +112,31 @@ private:
     unsigned char KeycodeFor(unsigned long keysym, bool& shifted);
 
     _XDisplay* display_ = nullptr;
+};
+
+// A text that another program offers as the X selection `selection` ("PRIMARY": the text the
+// player has highlighted there, which a middle click pastes elsewhere), for as long as the object
+// lives. Its own connection and thread answer the programs that ask for the text, while the test
+// waits on them.
+class TSelectionOffer {
+public:
+    TSelectionOffer(const char* selection, std::string utf8);
+    ~TSelectionOffer();
+    TSelectionOffer(const TSelectionOffer&) = delete;
+    TSelectionOffer& operator=(const TSelectionOffer&) = delete;
+
+    // Whether the selection is this offer's: false without a display.
+    bool Offered() const { return offered_; }
+
+private:
+    void Answer();
+
+    _XDisplay* display_ = nullptr;
+    WindowId window_ = NoWindow;
+    std::string text_;
+    bool offered_ = false;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
 };
 
 } // namespace vorla::testing

@@ -36,11 +36,12 @@ public:
         , desktop(driver.Desktop())
         , program(driver.Program()) {}
 
-    // Starts the program; its title window shows, at its size at 96 dpi, and becomes active.
-    void Begin(int dpi = 96) {
+    // Starts the program (with the setup's words, seed and resources left out); its title
+    // window shows, at its size at 96 dpi, and becomes active.
+    void Begin(int dpi = 96, const behaviour::TSetup& setup = {}) {
         ASSERT_TRUE(desktop.Connected()) << "no X display: run through tools/run-on-display.sh";
         std::string error;
-        ASSERT_TRUE(driver.Launch(dpi, error)) << error;
+        ASSERT_TRUE(driver.Launch(dpi, error, setup)) << error;
         title = driver.TitleWindow();
         if (dpi == 96) {
             EXPECT_EQ(desktop.Geometry(title).size(), TitleSize);

@@ -2,7 +2,8 @@
 // The programs as players run them: the Linux program, and the Windows program under Wine, on a
 // desktop with a window manager (tools/run-on-display.sh starts one for each test), driven by
 // real key presses and clicks through the X server, and seen through the window manager's hints
-// and the server's pixels. Every scenario runs on both programs: the instances named Linux/ run
+// and the server's pixels. Every scenario runs on both programs (but the middle button's paste of
+// the X selection, which only the Linux program has): the instances named Linux/ run
 // with the other tests, those named Windows/ with the Windows tests (`make test-windows`).
 // DISABLED_Windows/ marks scenarios the Windows program fails today, kept out of its run until
 // it is fixed; each says why.
@@ -571,6 +572,79 @@ TEST_P(DesktopTest, ClosingTheProposalDialogLeavesTheQuestionAsItWas) {
     TDesktopClient::Pause(500); // a proposal "Z" would have lost the question, with a notice
     EXPECT_TRUE(Notices().empty()) << Windows();
 }
+
+// ---- The middle button's paste ----
+
+// A text another program offers as X's selection, pasted into the proposal field with the middle
+// button, on the word list ZOO; `Found`: what is kept of it is the word, else nothing is kept.
+struct TSelectionPaste {
+    const char* Name;
+    const char* Utf8;
+    bool Found;
+};
+
+void PrintTo(const TSelectionPaste& paste, std::ostream* out) {
+    *out << paste.Name;
+}
+
+// The Linux program pastes the selection at the caret with the middle button, kept as typing it
+// would have been kept: the letters in capitals, "ô" as "O", all else left out.
+class MiddleButtonPasteTest : public Scenario,
+                              public ::testing::WithParamInterface<TSelectionPaste> {
+protected:
+    MiddleButtonPasteTest()
+        : Scenario(TProgramKind::Linux) {}
+
+    // The notice of the question's end, once dismissed: its height.
+    int EndOfQuestion(WindowId game) {
+        const WindowId notice = WaitForNotice();
+        const int height = notice == NoWindow ? 0 : desktop.Geometry(notice).height();
+        desktop.Tap("Return");
+        desktop.WaitUntil([&] { return desktop.ActiveWindow() == game; });
+        TDesktopClient::Pause(SettleMs());
+        return height;
+    }
+};
+
+TEST_P(MiddleButtonPasteTest, KeepsWhatTypingTheSelectionWouldHaveKept) {
+    const TSelectionPaste& paste = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Begin(96, behaviour::TSetup{"ZOO\r\n", 1, {}}));
+    const WindowId game = OpenGame();
+    ASSERT_NE(game, NoWindow) << Windows();
+    desktop.Tap("Return"); // "Proposer un mot"
+    const WindowId dialog = WaitForWindow(DialogName);
+    ASSERT_NE(dialog, NoWindow) << Windows();
+    const TSelectionOffer selection("PRIMARY", paste.Utf8);
+    ASSERT_TRUE(selection.Offered());
+    const layout::TControl& field = layout::ControlNamed(layout::ProposalDialog, "Edit1");
+    desktop.Click(desktop.Geometry(dialog).topLeft() +
+                      QPoint(field.Left + field.Width / 2, field.Top + field.Height / 2),
+                  2);
+    TDesktopClient::Pause(SettleMs());
+    desktop.Tap("Return"); // OK
+    if (!paste.Found) {
+        EXPECT_NE(WaitForWindow("Erreur"), NoWindow)
+            << "the field was not left empty; windows: " << Windows();
+        return;
+    }
+    // The word found gives the one-line notice; a wrong word, the one with the word on its third
+    // line.
+    const int found = EndOfQuestion(game);
+    ASSERT_GT(found, 0) << "no notice of the proposal; windows: " << Windows();
+    desktop.Tap("Return");
+    ASSERT_NE(WaitForWindow(DialogName), NoWindow) << Windows();
+    desktop.Tap("Q");
+    desktop.Tap("Return");
+    EXPECT_LT(found, EndOfQuestion(game)) << "the pasted text was not the word ZOO";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Linux, MiddleButtonPasteTest,
+    ::testing::Values(TSelectionPaste{"SmallLettersBetweenBlanksAndLineEnds", "  zoo \n", true},
+                      TSelectionPaste{"CircumflexesFoldDigitsAndSignsLeftOut", " z\u00f4\u00f4-1!",
+                                      true},
+                      TSelectionPaste{"BlanksDigitsAndSignsOnly", " 1-2 ;\t", false}),
+    ::testing::PrintToStringParamName());
 
 // ---- A scaled screen ----
 

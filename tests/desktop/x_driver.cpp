@@ -115,7 +115,8 @@ void TXDriver::Run(const std::function<void(behaviour::TDriver&)>& scenario) {
     // TProgram stops the program, and with it whatever it left open.
 }
 
-bool TXDriver::Launch(int dpi, std::string& error) {
+bool TXDriver::Launch(int dpi, std::string& error, const behaviour::TSetup& setup) {
+    Give(setup);
     desktop_.SetDpi(dpi);
     if (!program_.Start(kind_, dpi, error)) {
         return false;
@@ -192,9 +193,8 @@ void TXDriver::Give(const behaviour::TSetup& setup) {
 }
 
 void TXDriver::StartProgram(const behaviour::TSetup& setup) {
-    Give(setup);
     std::string error;
-    if (!Launch(96, error)) {
+    if (!Launch(96, error, setup)) {
         Fail(error);
     }
 }

@@ -36,9 +36,10 @@ public:
     TXDriver(const TXDriver&) = delete;
     TXDriver& operator=(const TXDriver&) = delete;
 
-    // Starts the program for a screen of `dpi` dots per inch and waits for its title window,
-    // shown and active; false, with the reason in `error`, when it does not come.
-    bool Launch(int dpi, std::string& error);
+    // Starts the program for a screen of `dpi` dots per inch, with the setup's seed, words and
+    // resources left out, and waits for its title window, shown and active (or for a box of its
+    // start-up); false, with the reason in `error`, when neither comes.
+    bool Launch(int dpi, std::string& error, const behaviour::TSetup& setup = {});
     TDesktopClient& Desktop() { return desktop_; }
     TProgram& Program() { return program_; }
     WindowId TitleWindow() const { return title_; }
