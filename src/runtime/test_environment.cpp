@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
+#include <utility>
 
 namespace vorla {
 namespace {
@@ -36,16 +38,31 @@ TTestEnvironment::TTestEnvironment(const char* seed, const char* resources, cons
         }
     }
     if (resources != nullptr) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(resources, error)) {
-            std::ifstream file(entry.path(), std::ios::binary);
-            if (entry.is_regular_file(error) && file) {
-                files_[entry.path().filename().string()] = std::vector<unsigned char>(
-                    std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        // All the folder's files or none: a folder read halfway would run the program on a mix.
+        try {
+            std::error_code error;
+            for (std::filesystem::directory_iterator entry(resources, error), end;
+                 !error && entry != end; entry.increment(error)) {
+                if (!entry->is_regular_file(error)) {
+                    if (error) {
+                        break;
+                    }
+                    continue;
+                }
+                std::ifstream file(entry->path(), std::ios::binary);
+                std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
+                                                 std::istreambuf_iterator<char>());
+                if (!file.good() && !file.eof()) {
+                    throw std::filesystem::filesystem_error(
+                        "cannot be read", entry->path(), std::make_error_code(std::errc::io_error));
+                }
+                files_[entry->path().filename().string()] = std::move(bytes);
             }
-        }
-        if (error) {
-            Report("VORLA_TEST_RESOURCES", resources, error.message().c_str());
+            if (error) {
+                throw std::filesystem::filesystem_error("", resources, error);
+            }
+        } catch (const std::exception& failure) {
+            Report("VORLA_TEST_RESOURCES", resources, failure.what());
             files_.clear();
         }
     }

@@ -50,6 +50,7 @@ protected:
     void Write(const std::string& name, const std::string& bytes) {
         std::ofstream(folder_ / name, std::ios::binary) << bytes;
     }
+    void MakeFolder(const std::string& name) { std::filesystem::create_directory(folder_ / name); }
     std::string Path() const { return folder_.string(); }
 
     static std::optional<std::string> Text(const std::optional<ResourceBytes>& bytes) {
@@ -75,6 +76,15 @@ TEST_F(ResourceFolder, FilesReplaceTheResourcesOfTheirNamesByteForByte) {
     EXPECT_EQ(Text(*environment.Resource("TITRE")), "");
     EXPECT_FALSE(environment.Resource("liste")) << "names are matched exactly";
     EXPECT_FALSE(environment.Resource("TUILE"));
+}
+
+TEST_F(ResourceFolder, FoldersInItAreNoResources) {
+    MakeFolder("FOND");
+    Write("LISTE", "ZOO\r\n");
+    const TTestEnvironment environment(nullptr, Path().c_str(), nullptr);
+    EXPECT_FALSE(environment.Resource("FOND"));
+    ASSERT_TRUE(environment.Resource("LISTE"));
+    EXPECT_EQ(Text(*environment.Resource("LISTE")), "ZOO\r\n");
 }
 
 TEST_F(ResourceFolder, LeftOutNamesWinOverFilesAndEmptyNamesAreSkipped) {
