@@ -573,27 +573,43 @@ TEST_P(DesktopTest, ClosingTheProposalDialogLeavesTheQuestionAsItWas) {
     EXPECT_TRUE(Notices().empty()) << Windows();
 }
 
-// ---- The middle button's paste ----
+// ---- A paste from another program ----
 
-// A text another program offers as X's selection, pasted into the proposal field with the middle
-// button, on the word list ZOO; `Found`: what is kept of it is the word, else nothing is kept.
-struct TSelectionPaste {
+// A text another program offers, pasted into the proposal field on the word list ZOO; `Found`:
+// what is kept of it is the word, else nothing is kept.
+struct TOfferedText {
     const char* Name;
     const char* Utf8;
     bool Found;
 };
 
-void PrintTo(const TSelectionPaste& paste, std::ostream* out) {
-    *out << paste.Name;
+const std::array<TOfferedText, 3> OfferedTexts{
+    TOfferedText{"SmallLettersBetweenBlanksAndLineEnds", "  zoo \n", true},
+    TOfferedText{"CircumflexesFoldDigitsAndSignsLeftOut", " z\u00f4\u00f4-1!", true},
+    TOfferedText{"BlanksDigitsAndSignsOnly", " 1-2 ;\t", false},
+};
+
+// How the text is offered and pasted: the clipboard with Shift+Insert, or the X selection (the
+// text highlighted in the other program) with the middle button, which only the Linux program
+// pastes.
+enum class TPasting { ClipboardByShiftInsert, SelectionByMiddleButton };
+
+using TPasteCase = std::tuple<TProgramKind, TPasting, TOfferedText>;
+
+std::string PasteCaseName(const ::testing::TestParamInfo<TPasteCase>& info) {
+    const auto& [kind, pasting, text] = info.param;
+    return std::string(ProgramName(kind)) +
+           (pasting == TPasting::ClipboardByShiftInsert ? "_clipboard_" : "_selection_") +
+           text.Name;
 }
 
-// The Linux program pastes the selection at the caret with the middle button, kept as typing it
-// would have been kept: the letters in capitals, "ô" as "O", all else left out.
-class MiddleButtonPasteTest : public Scenario,
-                              public ::testing::WithParamInterface<TSelectionPaste> {
+// Both programs paste what another program offers at the caret, kept as typing it would have
+// been kept: the letters in capitals, "ô" as "O", all else left out.
+class PasteFromAnotherProgramTest : public Scenario,
+                                    public ::testing::WithParamInterface<TPasteCase> {
 protected:
-    MiddleButtonPasteTest()
-        : Scenario(TProgramKind::Linux) {}
+    PasteFromAnotherProgramTest()
+        : Scenario(std::get<0>(GetParam())) {}
 
     // The notice of the question's end, once dismissed: its height.
     int EndOfQuestion(WindowId game) {
@@ -606,23 +622,28 @@ protected:
     }
 };
 
-TEST_P(MiddleButtonPasteTest, KeepsWhatTypingTheSelectionWouldHaveKept) {
-    const TSelectionPaste& paste = GetParam();
+TEST_P(PasteFromAnotherProgramTest, KeepsWhatTypingTheTextWouldHaveKept) {
+    const auto& [kind, pasting, text] = GetParam();
     ASSERT_NO_FATAL_FAILURE(Begin(96, behaviour::TSetup{"ZOO\r\n", 1, {}}));
     const WindowId game = OpenGame();
     ASSERT_NE(game, NoWindow) << Windows();
     desktop.Tap("Return"); // "Proposer un mot"
     const WindowId dialog = WaitForWindow(DialogName);
     ASSERT_NE(dialog, NoWindow) << Windows();
-    const TSelectionOffer selection("PRIMARY", paste.Utf8);
-    ASSERT_TRUE(selection.Offered());
-    const layout::TControl& field = layout::ControlNamed(layout::ProposalDialog, "Edit1");
-    desktop.Click(desktop.Geometry(dialog).topLeft() +
-                      QPoint(field.Left + field.Width / 2, field.Top + field.Height / 2),
-                  2);
+    const bool bySelection = pasting == TPasting::SelectionByMiddleButton;
+    const TSelectionOffer offer(bySelection ? "PRIMARY" : "CLIPBOARD", text.Utf8);
+    ASSERT_TRUE(offer.Offered());
+    if (bySelection) {
+        const layout::TControl& field = layout::ControlNamed(layout::ProposalDialog, "Edit1");
+        desktop.Click(desktop.Geometry(dialog).topLeft() +
+                          QPoint(field.Left + field.Width / 2, field.Top + field.Height / 2),
+                      2);
+    } else {
+        desktop.Chord({"Shift_L", "Insert"});
+    }
     TDesktopClient::Pause(SettleMs());
     desktop.Tap("Return"); // OK
-    if (!paste.Found) {
+    if (!text.Found) {
         EXPECT_NE(WaitForWindow("Erreur"), NoWindow)
             << "the field was not left empty; windows: " << Windows();
         return;
@@ -638,13 +659,17 @@ TEST_P(MiddleButtonPasteTest, KeepsWhatTypingTheSelectionWouldHaveKept) {
     EXPECT_LT(found, EndOfQuestion(game)) << "the pasted text was not the word ZOO";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Linux, MiddleButtonPasteTest,
-    ::testing::Values(TSelectionPaste{"SmallLettersBetweenBlanksAndLineEnds", "  zoo \n", true},
-                      TSelectionPaste{"CircumflexesFoldDigitsAndSignsLeftOut", " z\u00f4\u00f4-1!",
-                                      true},
-                      TSelectionPaste{"BlanksDigitsAndSignsOnly", " 1-2 ;\t", false}),
-    ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Linux, PasteFromAnotherProgramTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Linux),
+                                            ::testing::Values(TPasting::ClipboardByShiftInsert,
+                                                              TPasting::SelectionByMiddleButton),
+                                            ::testing::ValuesIn(OfferedTexts)),
+                         PasteCaseName);
+INSTANTIATE_TEST_SUITE_P(Windows, PasteFromAnotherProgramTest,
+                         ::testing::Combine(::testing::Values(TProgramKind::Windows),
+                                            ::testing::Values(TPasting::ClipboardByShiftInsert),
+                                            ::testing::ValuesIn(OfferedTexts)),
+                         PasteCaseName);
 
 // ---- A scaled screen ----
 
