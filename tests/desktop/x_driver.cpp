@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <utility>
 
 namespace vorla::testing {
@@ -38,18 +40,32 @@ const layout::TForm& LayoutOf(TWindow window) {
     return layout::ProposalDialog;
 }
 
-// The X keysym of a Windows-1252 byte: Latin-1 keysyms are the character's code; the bytes
-// 0x80 to 0x9F that code a character are keysyms of its Unicode code.
-unsigned long KeysymOf(unsigned char byte) {
+// The character a Windows-1252 byte codes, 0 for the five bytes that code none.
+char32_t UnicodeOf(unsigned char byte) {
     static const std::array<char32_t, 32> high = {
         0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    if (byte < 0x80 || byte >= 0xA0) {
-        return byte;
+    return byte < 0x80 || byte >= 0xA0 ? byte : high[byte - 0x80];
+}
+
+// The X keysym of a Windows-1252 byte: Latin-1 keysyms are the character's code; the bytes
+// 0x80 to 0x9F that code a character are keysyms of its Unicode code.
+unsigned long KeysymOf(unsigned char byte) {
+    const char32_t code = UnicodeOf(byte);
+    return code == 0 || code == byte ? code : 0x01000000u | code;
+}
+
+// Windows-1252 text in UTF-8, as another program offers it; the bytes that code no character
+// left out.
+std::string Utf8Of(std::string_view text) {
+    std::u32string codes;
+    for (const char c : text) {
+        if (const char32_t code = UnicodeOf(static_cast<unsigned char>(c)); code != 0 || c == 0) {
+            codes += code;
+        }
     }
-    const char32_t code = high[byte - 0x80];
-    return code == 0 ? 0 : 0x01000000u | code;
+    return QString::fromUcs4(codes.data(), static_cast<qsizetype>(codes.size())).toStdString();
 }
 
 } // namespace
@@ -87,6 +103,7 @@ bool TXDriver::Offers(TCapability capability) {
     case TCapability::HeldKey:
     case TCapability::Pixels:
     case TCapability::Resources:
+    case TCapability::Paste:
         return true;
     default:
         return false;
@@ -355,8 +372,16 @@ void TXDriver::Click(TWindow window, std::string_view control) {
     Settle(before);
 }
 
-void TXDriver::Paste(std::string_view) {
-    Unavailable("pasting");
+void TXDriver::Paste(std::string_view text) {
+    const std::vector<WindowId> before = desktop_.Clients();
+    // Offered as another program offers what the player copied there, until the next paste.
+    clipboard_.reset();
+    clipboard_ = std::make_unique<TSelectionOffer>("CLIPBOARD", Utf8Of(text));
+    if (!clipboard_->Offered()) {
+        Fail("the clipboard could not be offered");
+    }
+    desktop_.Chord({"Shift_L", "Insert"});
+    Settle(before);
 }
 
 void TXDriver::Close(TWindow window) {

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace vorla::testing {
@@ -28,7 +29,8 @@ std::string ProgramTestName(const ::testing::TestParamInfo<TProgramKind>& info);
 // server, its windows read through the window manager and the server's pixels. It runs the whole
 // program only, given a row's setup through the program's test environment
 // (runtime/test_environment.h), and sees no more of it than a player does: no control's text,
-// focus or state, no box's text, no rules' state.
+// focus or state, no box's text, no rules' state. Its pastes come from the clipboard it offers
+// as another program would.
 class TXDriver : public behaviour::TDriver {
 public:
     explicit TXDriver(TProgramKind kind);
@@ -99,7 +101,8 @@ private:
     TDesktopClient desktop_;
     TProgram program_;
     bool started_ = false;
-    std::filesystem::path resources_; // the folder of the setup's word list, if any
+    std::filesystem::path resources_;            // the folder of the setup's word list, if any
+    std::unique_ptr<TSelectionOffer> clipboard_; // the text of the last paste
     WindowId title_ = NoWindow;
     std::vector<behaviour::TBox> boxes_;
     WindowId lastBox_ = NoWindow;

@@ -24,8 +24,8 @@ TEST_P(XDriverTest, OffersWhatRealInputCanDoAndNothingElse) {
         EXPECT_TRUE(driver.Has(offered)) << static_cast<int>(offered);
     }
     for (const TCapability unavailable :
-         {TCapability::Paste, TCapability::GameState, TCapability::Repaint,
-          TCapability::WindowAlone, TCapability::Controls, TCapability::BoxContents}) {
+         {TCapability::GameState, TCapability::Repaint, TCapability::WindowAlone,
+          TCapability::Controls, TCapability::BoxContents}) {
         EXPECT_FALSE(driver.Has(unavailable)) << static_cast<int>(unavailable);
     }
 }
@@ -89,6 +89,23 @@ TEST_P(XDriverPlayTest, GivesTheProgramTheSetupsWordList) {
         ASSERT_TRUE(notice.has_value())
             << "no notice of the word found: " << driver.DescribeWindows();
         EXPECT_EQ(notice->Caption, "Vorla");
+    });
+}
+
+// A paste reaches the proposal field from the clipboard the driver offers: OK then judges a word
+// (a notice) rather than refusing an empty field (the error box).
+TEST_P(XDriverPlayTest, PastesFromTheClipboardItOffers) {
+    TXDriver driver(GetParam());
+    driver.Run([&driver](TDriver& d) {
+        d.StartProgram(behaviour::TSetup{"ZOO\r\n", 1, {}});
+        d.Press(TKey::Enter);
+        d.Press(TKey::Enter); // "Proposer un mot"
+        ASSERT_TRUE(d.Shown(TWindow::Proposal));
+        d.Paste(" z\xF4o ");
+        d.Press(TKey::Enter);
+        const std::optional<behaviour::TBox> box = d.Box();
+        ASSERT_TRUE(box.has_value()) << driver.DescribeWindows();
+        EXPECT_EQ(box->Caption, "Vorla") << "the field was empty";
     });
 }
 
