@@ -547,6 +547,7 @@ void TSelectionOffer::Answer() {
             XSendEvent(display_, request.requestor, False, NoEventMask,
                        reinterpret_cast<XEvent*>(&reply));
             XFlush(display_);
+            ++requests_;
         }
         pollfd connection{ConnectionNumber(display_), POLLIN, 0};
         poll(&connection, 1, 20);

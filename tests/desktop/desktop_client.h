@@ -127,6 +127,8 @@ public:
 
     // Whether the selection is this offer's: false without a display.
     bool Offered() const { return offered_; }
+    // How many requests for it have been answered so far.
+    int Requests() const { return requests_; }
 
 private:
     void Answer();
@@ -136,6 +138,7 @@ private:
     std::string text_;
     bool offered_ = false;
     std::atomic<bool> stop_{false};
+    std::atomic<int> requests_{0};
     std::thread thread_;
 };
 

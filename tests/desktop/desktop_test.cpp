@@ -631,8 +631,7 @@ TEST_P(PasteFromAnotherProgramTest, KeepsWhatTypingTheTextWouldHaveKept) {
     const WindowId dialog = WaitForWindow(DialogName);
     ASSERT_NE(dialog, NoWindow) << Windows();
     const bool bySelection = pasting == TPasting::SelectionByMiddleButton;
-    const TSelectionOffer offer(bySelection ? "PRIMARY" : "CLIPBOARD", text.Utf8);
-    ASSERT_TRUE(offer.Offered());
+    ASSERT_TRUE(driver.Offer(bySelection ? "PRIMARY" : "CLIPBOARD", text.Utf8)) << Windows();
     if (bySelection) {
         const layout::TControl& field = layout::ControlNamed(layout::ProposalDialog, "Edit1");
         desktop.Click(desktop.Geometry(dialog).topLeft() +

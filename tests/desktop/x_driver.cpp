@@ -372,12 +372,24 @@ void TXDriver::Click(TWindow window, std::string_view control) {
     Settle(before);
 }
 
+bool TXDriver::Offer(const char* selection, const std::string& utf8) {
+    offer_.reset();
+    offer_ = std::make_unique<TSelectionOffer>(selection, utf8);
+    if (!offer_->Offered()) {
+        return false;
+    }
+    // Wine takes the list of forms of a new clipboard as soon as it is offered, and pastes from
+    // what it took: a paste before then would paste the clipboard it held. Qt asks at the paste.
+    if (kind_ == TProgramKind::Windows && std::string_view(selection) == "CLIPBOARD") {
+        return desktop_.WaitUntil([&] { return offer_->Requests() > 0; });
+    }
+    return true;
+}
+
 void TXDriver::Paste(std::string_view text) {
     const std::vector<WindowId> before = desktop_.Clients();
-    // Offered as another program offers what the player copied there, until the next paste.
-    clipboard_.reset();
-    clipboard_ = std::make_unique<TSelectionOffer>("CLIPBOARD", Utf8Of(text));
-    if (!clipboard_->Offered()) {
+    // As another program offers what the player copied there.
+    if (!Offer("CLIPBOARD", Utf8Of(text))) {
         Fail("the clipboard could not be offered");
     }
     desktop_.Chord({"Shift_L", "Insert"});

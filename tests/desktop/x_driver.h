@@ -42,6 +42,9 @@ public:
     // resources left out, and waits for its title window, shown and active (or for a box of its
     // start-up); false, with the reason in `error`, when neither comes.
     bool Launch(int dpi, std::string& error, const behaviour::TSetup& setup = {});
+    // Offers `utf8` as another program's `selection` ("CLIPBOARD", "PRIMARY") until the next
+    // offer, once the program can paste it; false when it cannot be offered.
+    bool Offer(const char* selection, const std::string& utf8);
     TDesktopClient& Desktop() { return desktop_; }
     TProgram& Program() { return program_; }
     WindowId TitleWindow() const { return title_; }
@@ -101,8 +104,8 @@ private:
     TDesktopClient desktop_;
     TProgram program_;
     bool started_ = false;
-    std::filesystem::path resources_;            // the folder of the setup's word list, if any
-    std::unique_ptr<TSelectionOffer> clipboard_; // the text of the last paste
+    std::filesystem::path resources_;        // the folder of the setup's word list, if any
+    std::unique_ptr<TSelectionOffer> offer_; // the text last offered
     WindowId title_ = NoWindow;
     std::vector<behaviour::TBox> boxes_;
     WindowId lastBox_ = NoWindow;
