@@ -193,6 +193,8 @@ void TXDriver::Give(const behaviour::TSetup& setup) {
         if (mkdtemp(folder.data()) == nullptr) {
             Fail("no folder for the word list: " + std::string(std::strerror(errno)));
         }
+        std::error_code ignored;
+        std::filesystem::remove_all(resources_, ignored); // an earlier start's
         resources_ = folder;
         std::ofstream(resources_ / std::string(TWordList::ResourceName), std::ios::binary)
             << *setup.Words;
