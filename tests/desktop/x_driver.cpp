@@ -2,13 +2,12 @@
 #include "x_driver.h"
 
 #include "layout/window_layouts.h"
+#include "qt/toolkit/windows1252.h"
 #include "rules/word_list.h"
 
 #include <QImage>
 #include <QRect>
-#include <QString>
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -40,32 +39,15 @@ const layout::TForm& LayoutOf(TWindow window) {
     return layout::ProposalDialog;
 }
 
-// The character a Windows-1252 byte codes, 0 for the five bytes that code none.
-char32_t UnicodeOf(unsigned char byte) {
-    static const std::array<char32_t, 32> high = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    return byte < 0x80 || byte >= 0xA0 ? byte : high[byte - 0x80];
-}
-
 // The X keysym of a Windows-1252 byte: Latin-1 keysyms are the character's code; the bytes
-// 0x80 to 0x9F that code a character are keysyms of its Unicode code.
+// 0x80 to 0x9F that code a character are keysyms of its Unicode code. The five that code none
+// have no key.
 unsigned long KeysymOf(unsigned char byte) {
-    const char32_t code = UnicodeOf(byte);
-    return code == 0 || code == byte ? code : 0x01000000u | code;
-}
-
-// Windows-1252 text in UTF-8, as another program offers it; the bytes that code no character
-// left out.
-std::string Utf8Of(std::string_view text) {
-    std::u32string codes;
-    for (const char c : text) {
-        if (const char32_t code = UnicodeOf(static_cast<unsigned char>(c)); code != 0 || c == 0) {
-            codes += code;
-        }
+    const char32_t code = qt::UnicodeOfCode(byte);
+    if (code == byte) {
+        return byte < 0x80 || byte >= 0xA0 ? byte : 0;
     }
-    return QString::fromUcs4(codes.data(), static_cast<qsizetype>(codes.size())).toStdString();
+    return 0x01000000u | code;
 }
 
 } // namespace
@@ -391,7 +373,7 @@ bool TXDriver::Offer(const char* selection, const std::string& utf8) {
 void TXDriver::Paste(std::string_view text) {
     const std::vector<WindowId> before = desktop_.Clients();
     // As another program offers what the player copied there.
-    if (!Offer("CLIPBOARD", Utf8Of(text))) {
+    if (!Offer("CLIPBOARD", qt::FromWin1252(text).toStdString())) {
         Fail("the clipboard could not be offered");
     }
     desktop_.Chord({"Shift_L", "Insert"});
